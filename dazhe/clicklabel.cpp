@@ -1,0 +1,26 @@
+#include "clicklabel.h"
+
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(const QString &text, int index, QWidget *parent)
+    : QLabel(text, parent), m_index(index)
+{
+    setProperty("index", index);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// Like a button, a click is a press and a release both inside the label.
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        Q_EMIT clicked(m_index);
+}

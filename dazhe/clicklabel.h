@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A label of a label array that reports a click anywhere in its box,
+// together with its index in the array.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    ClickLabel(const QString &text, int index, QWidget *parent = nullptr);
+
+    int index() const { return m_index; }
+
+Q_SIGNALS:
+    void clicked(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_index;
+    bool m_pressed = false;
+};

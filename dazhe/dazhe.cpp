@@ -1,0 +1,185 @@
+#include "dazhe.h"
+
+#include "backdrop.h"
+#include "clicklabel.h"
+#include "commands.h"
+#include "formlayout.h"
+#include "settings.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+using formlayout::Twips;
+
+namespace {
+
+QLineEdit *addTextBox(QWidget *client, const char *name, Twips box)
+{
+    auto *edit = new QLineEdit(client);
+    edit->setObjectName(QLatin1StringView(name));
+    edit->setGeometry(formlayout::toPixels(box));
+    return edit;
+}
+
+template<typename Label>
+Label *addLabel(Label *label, const char *name, Twips box)
+{
+    label->setObjectName(QLatin1StringView(name));
+    formlayout::placeLabel(label, box);
+    return label;
+}
+
+QLabel *addCaption(QWidget *client, const QString &text, const char *name, Twips box)
+{
+    return addLabel(new QLabel(text, client), name, box);
+}
+
+// A red "(*必填)" mark, an element of the array Label7.
+void addRequiredMark(QWidget *client, int index, Twips box)
+{
+    auto *mark = new QLabel(QStringLiteral("(*必填)"), client);
+    mark->setProperty("index", index);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    mark->setPalette(palette);
+    addLabel(mark, "Label7", box);
+}
+
+QPixmap photograph()
+{
+    return QPixmap(QStringLiteral(":/dazhe/photo.jpg"));
+}
+
+} // namespace
+
+Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("dazhe"));
+    setWindowTitle(QStringLiteral("岚禾打折计算器"));
+    createMenus();
+    auto *client = new Backdrop(photograph(), this);
+    setCentralWidget(client);
+    createControls(client);
+    setKeyboardOrder();
+    describeForAccessibility();
+}
+
+void Dazhe::showCentred()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    adjustSize();
+    if (screen)
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    show();
+    m_text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Dazhe::createMenus()
+{
+    QAction *shuoming = menuBar()->addAction(QStringLiteral("说明"));
+    shuoming->setObjectName(QStringLiteral("shuoming"));
+    shuoming->setShortcut(QKeySequence::HelpContents);
+    connect(shuoming, &QAction::triggered, this,
+            [this] { commands::showInstructions(m_services); });
+
+    QAction *guanyu = menuBar()->addAction(QStringLiteral("关于"));
+    guanyu->setObjectName(QStringLiteral("guanyu"));
+    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); });
+}
+
+// Top to bottom, as the form lists them.
+void Dazhe::createControls(QWidget *client)
+{
+    m_text1 = addTextBox(client, "Text1", {1560, 240, 1695, 375});
+    addRequiredMark(client, 1, {3480, 240, 735, 255});
+    addCaption(client, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
+    m_text2 = addTextBox(client, "Text2", {1560, 780, 1695, 375});
+    addRequiredMark(client, 2, {3480, 840, 735, 255});
+    addCaption(client, QStringLiteral("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_text2);
+    m_text3 = addTextBox(client, "Text3", {1560, 1320, 1695, 375});
+    addCaption(client, QStringLiteral("消费金额："), "Label3", {360, 1410, 900, 180})
+        ->setBuddy(m_text3);
+    m_text4 = addTextBox(client, "Text4", {1560, 1860, 1695, 375});
+    addCaption(client, QStringLiteral("应收金额："), "Label4", {360, 1950, 900, 180})
+        ->setBuddy(m_text4);
+    m_text5 = addTextBox(client, "Text5", {1560, 2400, 1695, 375});
+    QLabel *label5 = addCaption(client, QStringLiteral("折扣金额："), "Label5", {360, 2490, 900, 180});
+    label5->setProperty("index", 0);
+    label5->setBuddy(m_text5);
+    m_text6 = addTextBox(client, "Text6", {1560, 2880, 1695, 375});
+    addRequiredMark(client, 0, {3480, 2880, 735, 255});
+    auto *rateCaption = new ClickLabel(QStringLiteral("几折："), 1, client);
+    rateCaption->setBuddy(m_text6);
+    addLabel(rateCaption, "Label6", {360, 2970, 900, 180});
+
+    m_command1 = new QPushButton(QStringLiteral("计算"), client);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setAutoDefault(false);
+    m_command1->setGeometry(formlayout::toPixels({1920, 3480, 1335, 375}));
+    connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
+
+    m_webLink = new ClickLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
+                                   + QStringLiteral("   希望大家喜欢"),
+                               0, client);
+    m_webLink->setWordWrap(true);
+    m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_webLink->setCursor(Qt::CrossCursor);
+    m_webLink->setToolTip(settings::wangzhi());
+    addLabel(m_webLink, "Label6", {360, 4080, 2175, 855});
+
+    for (ClickLabel *link : {rateCaption, m_webLink})
+        connect(link, &ClickLabel::clicked, this, [this] { commands::openWebPage(m_services); });
+}
+
+// The rate box comes after the button, as the form was drawn.
+void Dazhe::setKeyboardOrder()
+{
+    QWidget *const order[] = {m_text1, m_text2, m_text3, m_text4, m_text5, m_command1, m_text6};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+// Screen readers name each box by its caption, without the colon.
+void Dazhe::describeForAccessibility()
+{
+    const std::pair<QLineEdit *, const char16_t *> names[] = {
+        {m_text1, u"单价"},     {m_text2, u"数量"},     {m_text3, u"消费金额"},
+        {m_text4, u"应收金额"}, {m_text5, u"折扣金额"}, {m_text6, u"几折"},
+    };
+    for (const auto &[edit, name] : names)
+        edit->setAccessibleName(QString::fromUtf16(name));
+    m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + settings::wangzhi());
+}
+
+void Dazhe::calculateClicked()
+{
+    BoxTexts texts = boxTexts();
+    commands::calculate(texts, m_services);
+    showBoxTexts(texts);
+}
+
+BoxTexts Dazhe::boxTexts() const
+{
+    return {m_text1->text(), m_text2->text(), m_text3->text(),
+            m_text4->text(), m_text5->text(), m_text6->text()};
+}
+
+// Only the boxes whose text changed are written, so the others keep their
+// cursor and undo history.
+void Dazhe::showBoxTexts(const BoxTexts &texts)
+{
+    const std::pair<QLineEdit *, const QString *> boxes[] = {
+        {m_text1, &texts.text1}, {m_text2, &texts.text2}, {m_text3, &texts.text3},
+        {m_text4, &texts.text4}, {m_text5, &texts.text5}, {m_text6, &texts.text6},
+    };
+    for (const auto &[edit, text] : boxes) {
+        if (edit->text() != *text)
+            edit->setText(*text);
+    }
+}

@@ -1,0 +1,33 @@
+#include "formlayout.h"
+
+#include <QLabel>
+
+namespace formlayout {
+
+namespace {
+constexpr int toPixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+} // namespace
+
+QRect toPixels(Twips box)
+{
+    return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height));
+}
+
+QSize clientSize()
+{
+    return QSize(toPixels(4680), toPixels(5835));
+}
+
+void placeLabel(QLabel *label, Twips box)
+{
+    const QRect drawn = toPixels(box);
+    QSize needed = label->sizeHint();
+    if (label->wordWrap())
+        needed = QSize(drawn.width(), label->heightForWidth(drawn.width()));
+    const int width = std::max(drawn.width(), needed.width());
+    const int height = std::max(drawn.height(), needed.height());
+    const int top = drawn.top() + (drawn.height() - height) / 2;
+    label->setGeometry(drawn.left(), top, width, height);
+}
+
+} // namespace formlayout

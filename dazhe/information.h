@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The texts the information commands hand to the platform and show, built
+// from the maker's web host and e-mail address.
+namespace information {
+
+QString webCommandLine(); // starts the maker's web page
+QString mailLink();       // a new e-mail to the maker
+QString instructionsPrompt();
+QString instructionsTitle();
+QString aboutPrompt();
+QString aboutTitle();
+
+} // namespace information

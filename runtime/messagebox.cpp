@@ -1,0 +1,36 @@
+#include "messagebox.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+void MessageBox::setPrompt(const QString &prompt)
+{
+    m_prompt = prompt;
+    QString shown = prompt;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setTextFormat(Qt::PlainText);
+    setText(shown);
+}
+
+QString MessageBox::copyText() const
+{
+    const QString rule = QStringLiteral("---------------------------\n");
+    QStringList buttonTexts;
+    const QList<QAbstractButton *> all = buttons();
+    for (const QAbstractButton *button : all)
+        buttonTexts << button->text();
+    return rule + windowTitle() + u'\n' + rule + m_prompt + u'\n' + rule
+           + buttonTexts.join(QStringLiteral("   ")) + u'\n' + rule;
+}
+
+void MessageBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(copyText());
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMessageBox>
+
+// A message box that copies itself to the clipboard on Ctrl+C in the plain
+// text layout desktop users know from other programs' message boxes.
+class MessageBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    using QMessageBox::QMessageBox;
+
+    // The prompt as the program gave it, CR LF line breaks and all; the box
+    // shows it with plain line breaks.
+    void setPrompt(const QString &prompt);
+    QString prompt() const { return m_prompt; }
+
+    // Title, prompt and button texts between dashed rules.
+    QString copyText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_prompt;
+};

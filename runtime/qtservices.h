@@ -1,0 +1,26 @@
+#pragma once
+
+#include "services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The services on the desktop the program runs on: Qt message boxes, and
+// programs and documents started without a shell in between.
+class QtServices : public Services
+{
+public:
+    explicit QtServices(QString applicationTitle);
+
+    // Message boxes are modal to this window and centred over it.
+    void setParentWindow(QWidget *window) { m_parentWindow = window; }
+
+    void messageBox(const QString &prompt, MessageStyle style,
+                    const QString &title = QString()) override;
+    bool startProgram(const QString &commandLine, WindowStyle style) override;
+    bool openDocument(const QString &document, WindowStyle show) override;
+
+private:
+    QString m_applicationTitle;
+    QPointer<QWidget> m_parentWindow;
+};
