@@ -1,9 +1,9 @@
+#include "appicon.h"
 #include "dazhe.h"
 #include "qtservices.h"
 #include "settings.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -11,10 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("dazhe"));
     QApplication::setApplicationVersion(settings::versionText());
     QApplication::setDesktopFileName(QStringLiteral(DAZHE_APP_ID));
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/dazhe/icons/%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(applicationIcon());
 
     QtServices services(settings::applicationTitle());
     Dazhe window(services);

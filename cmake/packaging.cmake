@@ -1,0 +1,18 @@
+# A Debian package: cpack -G DEB in a build configured with
+# CMAKE_INSTALL_PREFIX=/usr (scripts/package does both).
+set(CPACK_PACKAGE_NAME dazhe)
+set(CPACK_PACKAGE_VENDOR "岚禾")
+set(CPACK_PACKAGE_CONTACT "岚禾 <${DAZHE_YOUXIANG}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Discount calculator for shoppers (打折计算器)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Type a discount rate in tenths and either the amount spent or a unit price and a quantity; one button fills in the amount spent, the amount due and the discount amount.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "http://${DAZHE_WANGZHI}/")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The Qt libraries come from the binary; the captions need a CJK font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-wqy-microhei")
+include(CPack)

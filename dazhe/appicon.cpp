@@ -1,0 +1,9 @@
+#include "appicon.h"
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/dazhe/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}

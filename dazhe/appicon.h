@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon, with an image drawn for each size the window system
+// asks for, high-density screens included.
+QIcon applicationIcon();
