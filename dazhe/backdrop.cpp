@@ -5,7 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-Backdrop::Backdrop(QPixmap photo, QWidget *parent) : QWidget(parent), m_photo(std::move(photo))
+Backdrop::Backdrop(const QString &photoPath, QWidget *parent)
+    : QWidget(parent), m_photo(photoPath)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -18,9 +19,10 @@ QSize Backdrop::sizeHint() const
 void Backdrop::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect photoRect(QPoint(0, 0), m_photo.deviceIndependentSize().toSize());
+    const QRect photoRect(QPoint(0, 0), m_photo.size());
     const QRegion beyond = QRegion(event->rect()).subtracted(photoRect);
     for (const QRect &part : beyond)
         painter.fillRect(part, palette().color(QPalette::Highlight));
-    painter.drawPixmap(photoRect.topLeft(), m_photo);
+    if (event->rect().intersects(photoRect))
+        painter.drawImage(QPoint(0, 0), m_photo.covering(size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "photograph.h"
+
 #include <QWidget>
 
 // The window's client area: the photograph at its own size from the top-left
@@ -10,7 +11,7 @@ class Backdrop : public QWidget
     Q_OBJECT
 
 public:
-    explicit Backdrop(QPixmap photo, QWidget *parent = nullptr);
+    explicit Backdrop(const QString &photoPath, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -18,5 +19,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_photo;
+    Photograph m_photo;
 };

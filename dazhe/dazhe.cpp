@@ -50,11 +50,6 @@ void addRequiredMark(QWidget *client, int index, Twips box)
     addLabel(mark, "Label7", box);
 }
 
-QPixmap photograph()
-{
-    return QPixmap(QStringLiteral(":/dazhe/photo.jpg"));
-}
-
 } // namespace
 
 Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
@@ -62,7 +57,7 @@ Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
     createMenus();
-    auto *client = new Backdrop(photograph(), this);
+    auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
     setCentralWidget(client);
     createControls(client);
     setKeyboardOrder();

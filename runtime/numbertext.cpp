@@ -145,8 +145,10 @@ std::optional<double> toNumber(QStringView text)
             in.advance();
         }
     }
+    if (!m.sawDigit)
+        return 0.0; // "-" alone, or "-abc", begins with no number
     const double zero = negative ? -0.0 : 0.0;
-    if (!m.sawDigit || m.digits.empty())
+    if (m.digits.empty())
         return zero;
     long long exp10 = m.scale + scanExponent(in);
     if (m.sticky) {

@@ -1,9 +1,14 @@
 #include "numbertext.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 using namespace numbertext;
 
@@ -22,6 +27,8 @@ private Q_SLOTS:
     void toText();
     void unwritable_data();
     void unwritable();
+    void roundTripOverASample();
+    void agreesWithAPlainReading();
 };
 
 void TestNumberText::toNumber_data()
@@ -169,6 +176,157 @@ void TestNumberText::unwritable()
 {
     QFETCH(double, value);
     QVERIFY(!numbertext::toText(value).has_value());
+}
+
+namespace {
+
+// Doubles of every kind: random bit patterns (all exponents, subnormals),
+// values at the 15-digit rounding boundary and just beside it, and the
+// special ones.
+QList<double> sampleOfDoubles(int count)
+{
+    QRandomGenerator random(20261218);
+    QList<double> sample{0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, DBL_MAX / 2,
+                         999999999999999.5, 0.1, 1e15, 1e-15, 1.5e-15};
+    while (sample.size() < count) {
+        switch (random.bounded(4)) {
+        case 0: { // any finite double
+            const quint64 bits = random.generate64();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value))
+                sample << value;
+            break;
+        }
+        case 1: { // a 16-digit value ending in 5: halfway at 15 digits
+            const double mantissa = double(random.bounded(100000000000000LL, 999999999999999LL)) * 10 + 5;
+            const double value = mantissa * std::pow(10.0, random.bounded(-330, 290));
+            sample << value << std::nextafter(value, 0.0) << std::nextafter(value, HUGE_VAL);
+            break;
+        }
+        case 2: // everyday amounts
+            sample << double(random.bounded(100000000)) / 100 * (random.bounded(2) ? 1 : -1);
+            break;
+        default: // near the point where exponents begin
+            sample << std::ldexp(random.generateDouble() + 0.5, random.bounded(-60, 60));
+            break;
+        }
+    }
+    return sample;
+}
+
+// Maps full-width forms and the ideographic space to ASCII.
+QString asciiForms(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(u'0' + (u - u'０'));
+        else if (u == u'＋')
+            c = u'+';
+        else if (u == u'－')
+            c = u'-';
+        else if (u == u'．' || u == u'。')
+            c = u'.';
+        else if (u == u'\u3000')
+            c = u' ';
+    }
+    return out;
+}
+
+// The rule read the plain way: a regular expression for the number the text
+// begins with, then the C library's strtod. Nothing means out of range.
+std::optional<double> referenceReading(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
+    const QRegularExpressionMatch match = number.match(asciiForms(text));
+    if (!match.hasMatch())
+        return 0.0;
+    const QByteArray digits = match.captured(1).toLatin1();
+    errno = 0;
+    const double value = std::strtod(digits.constData(), nullptr);
+    if (errno == ERANGE && std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+// Texts of many shapes, built from pieces that matter to the rule.
+QString randomText(QRandomGenerator &random)
+{
+    auto pick = [&random](std::initializer_list<const char16_t *> pieces) {
+        return QString::fromUtf16(pieces.begin()[random.bounded(int(pieces.size()))]);
+    };
+    auto digits = [&random](int most) {
+        QString out;
+        const int n = random.bounded(most + 1);
+        const bool wide = random.bounded(4) == 0;
+        for (int i = 0; i < n; ++i) {
+            const int d = random.bounded(10);
+            out += QChar(wide ? u'０' + d : u'0' + d);
+        }
+        return out;
+    };
+    const int length = random.bounded(8) == 0 ? 3000 : 25;
+    QString text = pick({u"", u"", u" ", u"\t", u"\u3000", u"  \u3000"});
+    text += pick({u"", u"", u"-", u"+", u"－", u"＋", u"--", u"+-"});
+    text += digits(length);
+    text += pick({u"", u".", u"．", u"。", u".."});
+    text += digits(length);
+    if (random.bounded(2)) {
+        text += pick({u"e", u"E", u"e+", u"E-", u"ｅ"});
+        text += random.bounded(10) == 0 ? QString(400, u'9') : digits(4);
+    }
+    text += pick({u"", u"折", u"abc", u",5", u"e", u" 5", u".5", u"%"});
+    return text;
+}
+
+} // namespace
+
+// Every written text reads back to the value it shows, converts to itself
+// again, and never holds what a user could not type back in.
+void TestNumberText::roundTripOverASample()
+{
+    const QList<double> sample = sampleOfDoubles(200000);
+    for (double value : sample) {
+        const std::optional<QString> text = numbertext::toText(value);
+        if (!text) {
+            QVERIFY2(std::fabs(value) > 1.797693134862315e308, qPrintable(QString::number(value, 'g', 17)));
+            continue;
+        }
+        const std::optional<double> back = numbertext::toNumber(*text);
+        QVERIFY2(back, qPrintable(*text));
+        QCOMPARE(numbertext::toText(*back), text);
+        // Half a unit in the fifteenth digit, and half a unit of the double.
+        const double magnitude = std::fabs(value);
+        const double tolerance =
+            0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - 14) * (1 + 1e-12)
+            + (std::nextafter(magnitude, HUGE_VAL) - magnitude);
+        QVERIFY2(std::fabs(*back - value) <= tolerance || (value == 0 && *back == 0),
+                 qPrintable(*text + u" for "_qs + QString::number(value, 'g', 17)));
+        QVERIFY2(*text != u"-0"_qs && !text->contains(u','), qPrintable(*text));
+        QVERIFY2(!text->contains(u"inf"_qs, Qt::CaseInsensitive)
+                     && !text->contains(u"nan"_qs, Qt::CaseInsensitive),
+                 qPrintable(*text));
+        QVERIFY2(text->size() <= 22, qPrintable(*text));
+    }
+}
+
+void TestNumberText::agreesWithAPlainReading()
+{
+    QRandomGenerator random(42);
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = randomText(random);
+        const std::optional<double> expected = referenceReading(text);
+        const std::optional<double> actual = numbertext::toNumber(text);
+        QVERIFY2(actual.has_value() == expected.has_value(), qPrintable(text));
+        if (actual) {
+            QVERIFY2(*actual == *expected && std::signbit(*actual) == std::signbit(*expected),
+                     qPrintable(text + u" read as "_qs + QString::number(*actual, 'g', 17)
+                                + u", expected "_qs + QString::number(*expected, 'g', 17)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

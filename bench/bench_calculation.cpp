@@ -1,0 +1,75 @@
+// The conversions, one whole click of the calculation, and the calculation
+// over inputs from 10 to 1,000,000 characters (its cost should grow
+// linearly). Run: scripts/bench
+#include "calculation.h"
+#include "numbertext.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void toNumberShort(benchmark::State &state)
+{
+    const QString text = QStringLiteral("1234.5678");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numbertext::toNumber(text));
+}
+BENCHMARK(toNumberShort);
+
+void toNumberFullWidth(benchmark::State &state)
+{
+    const QString text = QStringLiteral("１２３４．５６７８折");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numbertext::toNumber(text));
+}
+BENCHMARK(toNumberFullWidth);
+
+void toTextPlain(benchmark::State &state)
+{
+    double value = 1234.5678;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(numbertext::toText(value));
+    }
+}
+BENCHMARK(toTextPlain);
+
+void toTextExponent(benchmark::State &state)
+{
+    double value = 1.234567890123456e-200;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(numbertext::toText(value));
+    }
+}
+BENCHMARK(toTextExponent);
+
+void oneClick(benchmark::State &state)
+{
+    const BoxTexts start{QStringLiteral("19.99"), QStringLiteral("3"), QString(),
+                         QString(), QString(), QStringLiteral("8.5")};
+    for (auto _ : state) {
+        BoxTexts texts = start;
+        benchmark::DoNotOptimize(calculate(texts));
+    }
+}
+BENCHMARK(oneClick);
+
+// Every input box holding state.range(0) characters of digits.
+void clickOverLongInputs(benchmark::State &state)
+{
+    const auto length = static_cast<qsizetype>(state.range(0));
+    const QString digits = QStringLiteral("0.") + QString(length - 2, u'3');
+    const BoxTexts start{digits, digits, digits, digits, digits, digits};
+    for (auto _ : state) {
+        BoxTexts texts = start;
+        benchmark::DoNotOptimize(calculate(texts));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 6);
+}
+BENCHMARK(clickOverLongInputs)->RangeMultiplier(10)->Range(10, 1'000'000)->Complexity();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+// libFuzzer target: one click of "计算" over six arbitrary box texts, given
+// as one input split at 0x1F bytes.
+#include "calculation.h"
+#include "numbertext.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// A text the calculation wrote must be wholly a number that reads back to
+// exactly itself.
+void checkWritten(const QString &before, const QString &after)
+{
+    if (before == after)
+        return;
+    const std::optional<double> value = numbertext::toNumber(after);
+    if (!value || numbertext::toText(*value) != after)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QList<QByteArray> parts = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                            static_cast<qsizetype>(size))
+                                        .split('\x1f');
+    auto part = [&parts](int i) { return QString::fromUtf8(parts.value(i)); };
+    BoxTexts texts{part(0), part(1), part(2), part(3), part(4), part(5)};
+    const BoxTexts before = texts;
+
+    const CalculateOutcome outcome = calculate(texts);
+    if (texts.text1 != before.text1 || texts.text2 != before.text2
+        || texts.text6 != before.text6)
+        std::abort();
+    if (outcome == CalculateOutcome::RateMissing
+        && (texts.text3 != before.text3 || texts.text4 != before.text4
+            || texts.text5 != before.text5))
+        std::abort();
+    checkWritten(before.text3, texts.text3);
+    checkWritten(before.text4, texts.text4);
+    checkWritten(before.text5, texts.text5);
+    // A finished click always leaves its two results as numbers.
+    if (outcome == CalculateOutcome::Calculated) {
+        if (!numbertext::toNumber(texts.text4) || !numbertext::toNumber(texts.text5))
+            std::abort();
+    }
+    return 0;
+}
