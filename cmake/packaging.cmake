@@ -15,4 +15,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The Qt libraries come from the binary; the captions need a CJK font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-wqy-microhei")
+# Qt's own texts in Chinese, and the opener for the web page and the mail link.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 include(CPack)

@@ -4,6 +4,8 @@
 #include "settings.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +14,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(settings::versionText());
     QApplication::setDesktopFileName(QStringLiteral(DAZHE_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+
+    // The window speaks Simplified Chinese whatever the desktop's language,
+    // and so do Qt's own texts, such as the boxes' context menu, where the
+    // desktop has Qt's translations.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QtServices services(settings::applicationTitle());
     Dazhe window(services);
