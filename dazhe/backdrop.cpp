@@ -6,7 +6,7 @@
 #include <QPainter>
 
 Backdrop::Backdrop(const QString &photoPath, QWidget *parent)
-    : QWidget(parent), m_photo(photoPath)
+    : QWidget(parent), m_photo(photoPath, formlayout::clientSize())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

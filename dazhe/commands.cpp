@@ -5,9 +5,9 @@
 
 namespace commands {
 
-void calculate(BoxTexts &boxes, Services &services)
+void reportCalculation(CalculateOutcome outcome, Services &services)
 {
-    switch (::calculate(boxes)) {
+    switch (outcome) {
     case CalculateOutcome::Calculated:
         break;
     case CalculateOutcome::RateMissing:

@@ -4,12 +4,13 @@
 
 class Services;
 
-// What happens on each of the window's four events. None of them touches a
-// widget: the window hands over the box texts and the services.
+// What the window's four events ask of the services: messages, the web page
+// and the mail link. None of them touches a widget.
 namespace commands {
 
-// The "计算" button.
-void calculate(BoxTexts &boxes, Services &services);
+// After the "计算" button's calculation, and after its results are shown:
+// the reminder for a missing rate, or what stopped the calculation.
+void reportCalculation(CalculateOutcome outcome, Services &services);
 // The "说明" menu command: the web page, then the instructions.
 void showInstructions(Services &services);
 // The "关于" menu command: a new e-mail, then the maker's addresses.

@@ -152,11 +152,14 @@ void Dazhe::describeForAccessibility()
     m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + settings::wangzhi());
 }
 
+// The boxes show what the calculation wrote before any message about it, so
+// a step that failed is seen against the results of the steps before it.
 void Dazhe::calculateClicked()
 {
     BoxTexts texts = boxTexts();
-    commands::calculate(texts, m_services);
+    const CalculateOutcome outcome = calculate(texts);
     showBoxTexts(texts);
+    commands::reportCalculation(outcome, m_services);
 }
 
 BoxTexts Dazhe::boxTexts() const

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Services that show and start nothing, but note every request in order.
 class RecordingServices : public Services
 {
@@ -22,6 +24,8 @@ public:
     void messageBox(const QString &prompt, MessageStyle style, const QString &title) override
     {
         calls.append({QStringLiteral("messageBox"), prompt, style, title});
+        if (whileBoxShows)
+            whileBoxShows();
     }
 
     bool startProgram(const QString &commandLine, WindowStyle style) override
@@ -38,6 +42,8 @@ public:
 
     QList<Call> calls;
     bool startSucceeds = true;
+    // Runs while a message box would be open, to see what is behind it.
+    std::function<void()> whileBoxShows;
 };
 
 inline char *toString(const RecordingServices::Call &call)

@@ -25,18 +25,15 @@ private Q_SLOTS:
 void TestCommands::missingRateReminds()
 {
     RecordingServices services;
-    BoxTexts texts{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u""_qs};
-    commands::calculate(texts, services);
+    commands::reportCalculation(CalculateOutcome::RateMissing, services);
     const QList<Call> expected{{u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, 64, QString()}};
     QCOMPARE(services.calls, expected);
-    QCOMPARE(texts.text3, u"3"_qs);
 }
 
 void TestCommands::faultWarns()
 {
     RecordingServices services;
-    BoxTexts texts{u"1e200"_qs, u"1e200"_qs, u""_qs, u""_qs, u""_qs, u"7"_qs};
-    commands::calculate(texts, services);
+    commands::reportCalculation(CalculateOutcome::ArithmeticError, services);
     QCOMPARE(services.calls.size(), 1);
     QCOMPARE(services.calls[0].what, u"messageBox"_qs);
     QCOMPARE(services.calls[0].style, int(Services::Warning));
@@ -47,10 +44,8 @@ void TestCommands::faultWarns()
 void TestCommands::calculationShowsNothing()
 {
     RecordingServices services;
-    BoxTexts texts{u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"7"_qs};
-    commands::calculate(texts, services);
+    commands::reportCalculation(CalculateOutcome::Calculated, services);
     QVERIFY(services.calls.isEmpty());
-    QCOMPARE(texts.text4, u"70"_qs);
 }
 
 void TestCommands::instructions()

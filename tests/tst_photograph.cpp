@@ -12,6 +12,7 @@ private Q_SLOTS:
     void decodesWhatIsShown_data();
     void decodesWhatIsShown();
     void growsToTheWholePicture();
+    void destroyedBeforeUse();
 };
 
 void TestPhotograph::decodesWhatIsShown_data()
@@ -27,7 +28,7 @@ void TestPhotograph::decodesWhatIsShown()
 {
     QFETCH(QSize, area);
     QFETCH(QSize, decoded);
-    Photograph photo(u":/dazhe/photo.jpg"_qs);
+    Photograph photo(u":/dazhe/photo.jpg"_qs, area);
     QCOMPARE(photo.size(), QSize(468, 640));
     const QImage &part = photo.covering(area);
     QCOMPARE(part.size(), decoded);
@@ -39,10 +40,17 @@ void TestPhotograph::decodesWhatIsShown()
 
 void TestPhotograph::growsToTheWholePicture()
 {
-    Photograph photo(u":/dazhe/photo.jpg"_qs);
+    Photograph photo(u":/dazhe/photo.jpg"_qs, QSize(312, 389));
     QCOMPARE(photo.covering(QSize(312, 389)).size(), QSize(312, 389));
     QCOMPARE(photo.covering(QSize(300, 300)).size(), QSize(312, 389));
     QCOMPARE(photo.covering(QSize(320, 389)).size(), QSize(468, 640));
+}
+
+// A window closed before its first paint leaves no decoding behind.
+void TestPhotograph::destroyedBeforeUse()
+{
+    for (int i = 0; i < 20; ++i)
+        Photograph photo(u":/dazhe/photo.jpg"_qs, QSize(312, 389));
 }
 
 QTEST_MAIN(TestPhotograph)

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void enterDoesNothing();
     void calculateUpdatesBoxes();
     void emptyRateReminds();
+    void faultShowsEarlierStepsFirst();
     void menuCommands();
     void labelClicks_data();
     void labelClicks();
@@ -234,6 +235,24 @@ void TestWindow::emptyRateReminds()
         {u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, 64, QString()}};
     QCOMPARE(m_services->calls, expected);
     QVERIFY(box("Text4")->text().isEmpty());
+}
+
+// When a step overflows, the boxes written before it already show their new
+// texts while the warning is open; later boxes keep their old ones.
+void TestWindow::faultShowsEarlierStepsFirst()
+{
+    box("Text1")->setText(u"1e300"_qs);
+    box("Text2")->setText(u"10"_qs);
+    box("Text4")->setText(u"old"_qs);
+    box("Text6")->setText(u"1e10"_qs);
+    QString behindTheBox;
+    m_services->whileBoxShows = [&] { behindTheBox = box("Text3")->text(); };
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].style, int(Services::Warning));
+    QCOMPARE(behindTheBox, u"1E+301"_qs);
+    QCOMPARE(box("Text4")->text(), u"old"_qs);
+    QVERIFY(m_window->isVisible());
 }
 
 void TestWindow::menuCommands()
