@@ -1,11 +1,11 @@
-#include "messagebox.h"
+#include "messagedialog.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-void MessageBox::setPrompt(const QString &prompt)
+void MessageDialog::setPrompt(const QString &prompt)
 {
     m_prompt = prompt;
     QString shown = prompt;
@@ -14,7 +14,7 @@ void MessageBox::setPrompt(const QString &prompt)
     setText(shown);
 }
 
-QString MessageBox::copyText() const
+QString MessageDialog::copyText() const
 {
     const QString rule = QStringLiteral("---------------------------\n");
     QStringList buttonTexts;
@@ -25,7 +25,7 @@ QString MessageBox::copyText() const
            + buttonTexts.join(QStringLiteral("   ")) + u'\n' + rule;
 }
 
-void MessageBox::keyPressEvent(QKeyEvent *event)
+void MessageDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(copyText());

@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "qtservices.h"
 
 #include <QAbstractButton>
@@ -9,7 +9,7 @@
 #include <QTimer>
 
 // The Qt message boxes the handlers' requests turn into.
-class TestMessageBox : public QObject
+class TestMessageDialog : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void ctrlCCopies();
 };
 
-void TestMessageBox::shows_data()
+void TestMessageDialog::shows_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("title");
@@ -35,7 +35,7 @@ void TestMessageBox::shows_data()
                              << int(QMessageBox::Warning);
 }
 
-void TestMessageBox::shows()
+void TestMessageDialog::shows()
 {
     QFETCH(int, style);
     QFETCH(QString, title);
@@ -46,7 +46,7 @@ void TestMessageBox::shows()
     int seenIcon = -1;
     QtServices services(u"应用标题"_qs);
     QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
         QVERIFY(box);
         seenTitle = box->windowTitle();
         seenText = box->text();
@@ -61,9 +61,9 @@ void TestMessageBox::shows()
     QCOMPARE(seenButton, u"确定"_qs);
 }
 
-void TestMessageBox::ctrlCCopies()
+void TestMessageDialog::ctrlCCopies()
 {
-    MessageBox box;
+    MessageDialog box;
     box.setWindowTitle(u"说明"_qs);
     box.setPrompt(u"第一行\r\n第二行"_qs);
     box.addButton(u"确定"_qs, QMessageBox::AcceptRole);
@@ -78,5 +78,5 @@ void TestMessageBox::ctrlCCopies()
     QVERIFY(box.isVisible()); // copying does not close it
 }
 
-QTEST_MAIN(TestMessageBox)
-#include "tst_messagebox.moc"
+QTEST_MAIN(TestMessageDialog)
+#include "tst_messagedialog.moc"

@@ -4,7 +4,7 @@
 
 // A message box that copies itself to the clipboard on Ctrl+C in the plain
 // text layout desktop users know from other programs' message boxes.
-class MessageBox : public QMessageBox
+class MessageDialog : public QMessageBox
 {
     Q_OBJECT
 
