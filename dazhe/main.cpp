@@ -1,11 +1,10 @@
 #include "appicon.h"
 #include "dazhe.h"
 #include "qtservices.h"
+#include "qttexts.h"
 #include "settings.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -16,12 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(applicationIcon());
 
     // The window speaks Simplified Chinese whatever the desktop's language,
-    // and so do Qt's own texts, such as the boxes' context menu, where the
-    // desktop has Qt's translations.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // and so do Qt's own texts, such as the boxes' context menu.
+    installQtChineseTexts();
 
     QtServices services(settings::applicationTitle());
     Dazhe window(services);

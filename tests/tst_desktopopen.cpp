@@ -39,8 +39,8 @@ private:
 void TestDesktopOpen::initTestCase()
 {
     m_log = qEnvironmentVariable("DAZHE_OPENED_LOG");
-    QVERIFY2(!m_log.isEmpty(), "run through tests/run-under-xvfb");
-    QCOMPARE(QGuiApplication::platformName(), u"xcb"_qs);
+    QVERIFY2(!m_log.isEmpty(), "run through tests/run-under-xvfb or tests/run-under-wine");
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral(DAZHE_DESKTOP_PLATFORM));
     m_services = std::make_unique<QtServices>(settings::applicationTitle());
     m_window = std::make_unique<Dazhe>(*m_services);
     m_services->setParentWindow(m_window.get());

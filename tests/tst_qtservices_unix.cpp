@@ -88,4 +88,4 @@ void TestQtServices::noShellInBetween()
 }
 
 QTEST_MAIN(TestQtServices)
-#include "tst_qtservices.moc"
+#include "tst_qtservices_unix.moc"
