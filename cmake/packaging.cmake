@@ -1,5 +1,6 @@
 # A Debian package: cpack -G DEB in a build configured with
-# CMAKE_INSTALL_PREFIX=/usr (scripts/package does both).
+# CMAKE_INSTALL_PREFIX=/usr (scripts/package does both); on Windows the
+# installer and the ZIP of packaging-windows.cmake.
 set(CPACK_PACKAGE_NAME dazhe)
 set(CPACK_PACKAGE_VENDOR "岚禾")
 set(CPACK_PACKAGE_CONTACT "岚禾 <${DAZHE_YOUXIANG}>")
@@ -7,8 +8,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Discount calculator for shoppers (打折�
 set(CPACK_PACKAGE_DESCRIPTION
     "Type a discount rate in tenths and either the amount spent or a unit price and a quantity; one button fills in the amount spent, the amount due and the discount amount.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "http://${DAZHE_WANGZHI}/")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging-windows.cmake)
+  include(CPack)
+  return()
+endif()
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
