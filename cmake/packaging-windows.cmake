@@ -19,7 +19,8 @@ set(CPACK_NSIS_CONTACT "${DAZHE_YOUXIANG}")
 set(CPACK_NSIS_UNINSTALL_NAME uninstall)
 
 # CPack's own installer script, made a 64-bit Unicode one whose pages are
-# Chinese on every system: it offers Simplified Chinese alone, and stays
+# Chinese on every system: it offers Simplified Chinese alone, names the
+# uninstaller's shortcut in Chinese too, and stays
 # UTF-8 with a byte order mark so that makensis reads it as such.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in dazhe_nsis)
 string(ASCII 239 187 191 dazhe_bom)
@@ -31,6 +32,7 @@ string(REGEX REPLACE "[ \t]*!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n" "" 
        "${dazhe_nsis}")
 string(REGEX REPLACE "(;[^\n]*Languages)" "\\1\n  !insertmacro MUI_LANGUAGE \"SimpChinese\""
        dazhe_nsis "${dazhe_nsis}")
+string(REPLACE "\\Uninstall.lnk" "\\卸载 ${DAZHE_APP_TITLE}.lnk" dazhe_nsis "${dazhe_nsis}")
 if(NOT dazhe_nsis MATCHES "MUI_LANGUAGE \"SimpChinese\"")
   message(FATAL_ERROR "CPack's NSIS template has no languages section to make Chinese")
 endif()

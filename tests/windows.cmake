@@ -16,6 +16,12 @@ set_target_properties(recordexplorer PROPERTIES OUTPUT_NAME explorer
 target_link_options(recordexplorer PRIVATE -municode)
 
 function(dazhe_windows_tests)
+  # The resources Windows reads from dazhe.exe.
+  dazhe_add_test(tst_exeresources_win LIBRARIES version)
+  add_dependencies(tst_exeresources_win dazhe)
+  target_compile_definitions(tst_exeresources_win PRIVATE DAZHE_EXE="$<TARGET_FILE:dazhe>"
+    DAZHE_APP_TITLE="${DAZHE_APP_TITLE}")
+
   set_target_properties(tst_qtservices_win PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/shell)
   add_dependencies(tst_qtservices_win recordexplorer)
