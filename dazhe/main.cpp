@@ -1,4 +1,5 @@
 #include "appicon.h"
+#include "chinesefaces.h"
 #include "dazhe.h"
 #include "qtservices.h"
 #include "qttexts.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     // The window speaks Simplified Chinese whatever the desktop's language,
     // and so do Qt's own texts, such as the boxes' context menu.
     installQtChineseTexts();
+    preferChineseFaces();
 
     QtServices services(settings::applicationTitle());
     Dazhe window(services);
