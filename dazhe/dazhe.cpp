@@ -85,12 +85,15 @@ void Dazhe::createMenus()
     QAction *shuoming = menuBar()->addAction(QStringLiteral("说明"));
     shuoming->setObjectName(QStringLiteral("shuoming"));
     shuoming->setShortcut(QKeySequence::HelpContents);
+    // Queued, so that whoever triggered a command (a screen reader over the
+    // accessibility bus among them) has its answer before the modal box opens.
     connect(shuoming, &QAction::triggered, this,
-            [this] { commands::showInstructions(m_services); });
+            [this] { commands::showInstructions(m_services); }, Qt::QueuedConnection);
 
     QAction *guanyu = menuBar()->addAction(QStringLiteral("关于"));
     guanyu->setObjectName(QStringLiteral("guanyu"));
-    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); });
+    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); },
+            Qt::QueuedConnection);
 }
 
 // Top to bottom, as the form lists them.
@@ -157,6 +160,9 @@ void Dazhe::describeForAccessibility()
     };
     for (const auto &[edit, name] : names)
         edit->setAccessibleName(QString::fromUtf16(name));
+    // What the red marks beside them show.
+    for (QLineEdit *required : {m_text1, m_text2, m_text6})
+        required->setAccessibleDescription(QStringLiteral("必填"));
     m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + settings::wangzhi());
 }
 

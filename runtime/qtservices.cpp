@@ -19,6 +19,20 @@ QMessageBox::Icon iconFor(Services::MessageStyle style)
     return QMessageBox::NoIcon;
 }
 
+// What the icon says, for those who cannot see it.
+QString kindOf(Services::MessageStyle style)
+{
+    switch (style) {
+    case Services::Information:
+        return QStringLiteral("信息");
+    case Services::Warning:
+        return QStringLiteral("警告");
+    case Services::OkOnly:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QtServices::QtServices(QString applicationTitle)
@@ -31,6 +45,7 @@ void QtServices::messageBox(const QString &prompt, MessageStyle style, const QSt
     MessageDialog box(m_parentWindow);
     box.setWindowTitle(title.isEmpty() ? m_applicationTitle : title);
     box.setIcon(iconFor(style));
+    box.setAccessibleDescription(kindOf(style));
     box.setPrompt(prompt);
     QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

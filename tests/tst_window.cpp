@@ -293,25 +293,30 @@ void TestWindow::faultShowsEarlierStepsFirst()
     QVERIFY(m_window->isVisible());
 }
 
+// Each command runs once the click that chose it has been handled, the
+// page or mail before the box.
 void TestWindow::menuCommands()
 {
     const QList<QAction *> actions = m_window->menuBar()->actions();
     QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
                       m_window->menuBar()->actionGeometry(actions[0]).center());
-    QCOMPARE(m_services->calls.size(), 2);
+    QVERIFY(m_services->calls.isEmpty());
+    QTRY_COMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
     QCOMPARE(m_services->calls[1].title, u"说明"_qs);
 
     m_services->calls.clear();
     QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
                       m_window->menuBar()->actionGeometry(actions[1]).center());
-    QCOMPARE(m_services->calls.size(), 2);
+    QVERIFY(m_services->calls.isEmpty());
+    QTRY_COMPARE(m_services->calls.size(), 2);
     QCOMPARE(m_services->calls[0].what, u"openDocument"_qs);
     QCOMPARE(m_services->calls[1].title, u"关于"_qs);
 
     // F1 asks for the instructions too.
     m_services->calls.clear();
     QTest::keyClick(box("Text1"), Qt::Key_F1);
-    QCOMPARE(m_services->calls.size(), 2);
+    QTRY_COMPARE(m_services->calls.size(), 2);
     QCOMPARE(m_services->calls[1].title, u"说明"_qs);
 }
 
