@@ -2,6 +2,7 @@
 
 #include "messagedialog.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 
 namespace {
@@ -50,5 +51,14 @@ void QtServices::messageBox(const QString &prompt, MessageStyle style, const QSt
     QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    bool hadKeyboard = false;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                     [&box, &hadKeyboard] { hadKeyboard = box.isActiveWindow(); });
     box.exec();
+    // Window managers hand the keyboard back to the window when its box
+    // closes; on a bare X display nobody does, so the window takes it back.
+    // A Wayland client cannot take it: there the compositor hands it back.
+    if (hadKeyboard && m_parentWindow
+        && !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")))
+        m_parentWindow->activateWindow();
 }
