@@ -179,7 +179,7 @@ def opened_once(line):
 def find(root, role, name=None):
     import pyatspi
     return pyatspi.findDescendant(
-        root, lambda a: a is not None and a.getRole() == role and (name is None or a.name == name))
+        root, lambda a: role_of(a) == role and (name is None or a.name == name))
 
 
 def states(accessible):
@@ -212,10 +212,18 @@ def type_into(box, text):
     return box.queryEditableText().setTextContents(text)
 
 
+def role_of(accessible):
+    """The role, or None for an object that went away while being asked."""
+    try:
+        return accessible.getRole() if accessible is not None else None
+    except GLib.Error:
+        return None
+
+
 def alert_of(app):
     import pyatspi
     for window in app:
-        if window is not None and window.getRole() == pyatspi.ROLE_ALERT:
+        if role_of(window) == pyatspi.ROLE_ALERT:
             return window
     return None
 
@@ -223,7 +231,7 @@ def alert_of(app):
 def labels_of(window):
     import pyatspi
     return [a.name for a in pyatspi.findAllDescendants(
-        window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL)]
+        window, lambda a: role_of(a) == pyatspi.ROLE_LABEL)]
 
 
 def answer_alert(app, title, kind, line):
@@ -255,8 +263,11 @@ def main():
 
         def application():
             for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.get_process_id() == process.pid:
-                    return app
+                try:
+                    if app is not None and app.get_process_id() == process.pid:
+                        return app
+                except GLib.Error:
+                    pass
             return None
 
         app = wait_for(application, 20)
