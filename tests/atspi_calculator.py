@@ -19,7 +19,8 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
 
 HOST = os.environ.get("DAZHE_WANGZHI", "lanhe.example")
 MAIL = os.environ.get("DAZHE_YOUXIANG", "dazhe@lanhe.example")
@@ -28,6 +29,8 @@ PAGE = "http://%s/?dz" % HOST
 REMINDER = "请先输入购买物品的折扣"
 BOXES = [("单价", True), ("数量", True), ("消费金额", False), ("应收金额", False),
          ("折扣金额", False), ("几折", True)]
+# Weston's output, which a screenshot covers.
+SCREEN = (1024, 768)
 # A reply slower than this counts as blocked: a screen reader gives up at 25 s.
 REPLY_SECONDS = 2.0
 
@@ -101,11 +104,10 @@ class Session:
 
     def start_weston(self):
         socket = "dazhe-%d" % os.getpid()
-        self.weston_log = os.path.join(self.work, "weston.log")
         # --debug lets weston-screenshooter take the screenshot.
         self.spawn(["weston", "--backend=headless-backend.so", "--use-pixman",
-                    "--socket=" + socket, "--width=1024", "--height=768", "--idle-time=0",
-                    "--debug", "--log=" + self.weston_log],
+                    "--socket=" + socket, "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1],
+                    "--idle-time=0", "--debug", "--log=" + os.path.join(self.work, "weston.log")],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         path = os.path.join(os.environ["XDG_RUNTIME_DIR"], socket)
         if not wait_for(lambda: os.path.exists(path), 20):
@@ -151,7 +153,11 @@ class Session:
         if len(taken) != 1:
             return False
         shutil.move(os.path.join(shots, taken[0]), target)
-        return os.path.getsize(target) > 0
+        with open(target, "rb") as png:
+            header = png.read(24)
+        return (header[:8] == b"\x89PNG\r\n\x1a\n"
+                and (int.from_bytes(header[16:20], "big"),
+                     int.from_bytes(header[20:24], "big")) == SCREEN)
 
 
 def opened():
@@ -177,13 +183,11 @@ def opened_once(line):
 
 
 def find(root, role, name=None):
-    import pyatspi
     return pyatspi.findDescendant(
         root, lambda a: role_of(a) == role and (name is None or a.name == name))
 
 
 def states(accessible):
-    import pyatspi
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
 
@@ -221,7 +225,6 @@ def role_of(accessible):
 
 
 def alert_of(app):
-    import pyatspi
     for window in app:
         if role_of(window) == pyatspi.ROLE_ALERT:
             return window
@@ -229,14 +232,12 @@ def alert_of(app):
 
 
 def labels_of(window):
-    import pyatspi
     return [a.name for a in pyatspi.findAllDescendants(
         window, lambda a: role_of(a) == pyatspi.ROLE_LABEL)]
 
 
 def answer_alert(app, title, kind, line):
     """Checks the open alert and closes it through its button."""
-    import pyatspi
     alert = wait_for(lambda: alert_of(app))
     if not check(alert is not None, "the box %r appears as an alert" % title):
         return
@@ -256,8 +257,6 @@ def main():
     screenshot = sys.argv[3] if len(sys.argv) > 3 else None
     with Session(platform) as session:
         process = session.start_program(program)
-        import pyatspi
-        from gi.repository import Atspi
         # A blocked call fails in seconds, not after the usual 25.
         Atspi.set_timeout(5000, 20000)
 
@@ -319,7 +318,8 @@ def main():
             check(wait_for(lambda: "active" in states(alert)), "the reminder has the keyboard")
         if screenshot and platform == "wayland":
             time.sleep(0.5)
-            check(session.screenshot(screenshot), "a screenshot is taken: %s" % screenshot)
+            check(session.screenshot(screenshot),
+                  "a screenshot of the whole output is taken: %s" % screenshot)
         answer_alert(app, TITLE, "信息", REMINDER)
         check(text_of(boxes["折扣金额"]) == "10", "the reminder leaves the results alone")
         if platform == "x11":
@@ -347,9 +347,9 @@ def main():
               "the link is named by its text (%r)" % link.name)
 
         menu_bar = find(frame, pyatspi.ROLE_MENU_BAR)
-        for command, line, title, prompt in (
-                ("说明", "xdg-open " + PAGE, "说明", "输入购买商品的单价和数量之后"),
-                ("关于", "xdg-open mailto:" + MAIL, "关于", "联系邮箱 : " + MAIL)):
+        for command, line, prompt in (
+                ("说明", "xdg-open " + PAGE, "输入购买商品的单价和数量之后"),
+                ("关于", "xdg-open mailto:" + MAIL, "联系邮箱 : " + MAIL)):
             forget_opened()
             item = find(menu_bar, pyatspi.ROLE_MENU_ITEM, command)
             if not check(item is not None, "the menu command %s is found" % command):
@@ -357,7 +357,7 @@ def main():
             seconds = press(item)
             check(seconds < REPLY_SECONDS,
                   "pressing %s answers at once (%.3f s)" % (command, seconds))
-            answer_alert(app, title, "", prompt)
+            answer_alert(app, command, "", prompt)
             check(opened_once(line), "%s opens %r once (got %r)" % (command, line, opened()))
 
         if platform == "wayland":
