@@ -9,8 +9,11 @@ the message boxes through their buttons, presses the menu commands and the
 clickable labels, and checks what reached the stand-in opener.
 """
 
+import ctypes
+import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -29,6 +32,7 @@ PAGE = "http://%s/?dz" % HOST
 REMINDER = "请先输入购买物品的折扣"
 BOXES = [("单价", True), ("数量", True), ("消费金额", False), ("应收金额", False),
          ("折扣金额", False), ("几折", True)]
+PR_SET_CHILD_SUBREAPER = 36
 # Weston's output, which a screenshot covers.
 SCREEN = (1024, 768)
 # A reply slower than this counts as blocked: a screen reader gives up at 25 s.
@@ -57,6 +61,10 @@ class Session:
     """The display, the accessibility bus and the program, ended in reverse."""
 
     def __init__(self, platform):
+        # The helpers the buses and weston start outlive their parents when
+        # those are ended; as their subreaper this process reaps them too.
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self.platform = platform
         self.processes = []
         self.work = tempfile.mkdtemp(prefix="dazhe-bus-")
@@ -83,7 +91,31 @@ class Session:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        self.reap_orphans()
         shutil.rmtree(self.work, ignore_errors=True)
+
+    @staticmethod
+    def reap_orphans():
+        """Ends and reaps what the buses and weston left behind, which this
+        process adopted as their subreaper."""
+        for stat in glob.glob("/proc/[0-9]*/stat"):
+            try:
+                with open(stat) as file:
+                    fields = file.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            if int(fields[1]) == os.getpid():
+                os.kill(int(stat.split("/")[2]), signal.SIGTERM)
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return
+            if pid == 0:
+                if time.monotonic() > deadline:
+                    return
+                time.sleep(0.05)
 
     def spawn(self, arguments, **options):
         process = subprocess.Popen(arguments, env=options.pop("env", self.env), **options)
