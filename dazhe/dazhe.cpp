@@ -169,7 +169,8 @@ BoxTexts Dazhe::boxTexts() const
 }
 
 // Only the boxes whose text changed are written, so the others keep their
-// cursor and undo history.
+// cursor and undo history. A written box shows the start of its text, where
+// a long number's leading digits, point and sign are.
 void Dazhe::showBoxTexts(const BoxTexts &texts)
 {
     const std::pair<QLineEdit *, const QString *> boxes[] = {
@@ -177,7 +178,9 @@ void Dazhe::showBoxTexts(const BoxTexts &texts)
         {m_text4, &texts.text4}, {m_text5, &texts.text5}, {m_text6, &texts.text6},
     };
     for (const auto &[edit, text] : boxes) {
-        if (edit->text() != *text)
+        if (edit->text() != *text) {
             edit->setText(*text);
+            edit->setCursorPosition(0);
+        }
     }
 }

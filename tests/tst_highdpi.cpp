@@ -1,4 +1,5 @@
 #include "appicon.h"
+#include "boxstart.h"
 #include "dazhe.h"
 #include "recordingservices.h"
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void controlsAtTwiceTheirPlace();
     void photographPixelsAreDoubled();
     void iconHasImagesForTheDensity();
+    void longResultShowsItsStart();
 
 private:
     QImage render(qreal ratio) const;
@@ -121,6 +123,22 @@ void TestHighDpi::iconHasImagesForTheDensity()
         shown.setDevicePixelRatio(1);
         QCOMPARE(shown, drawn.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+// 19.9 x 3 at 8.5 leaves 8.95500000000001 in Text5, wider than the box.
+void TestHighDpi::longResultShowsItsStart()
+{
+    const auto box = [this](const char *name) {
+        return m_window->findChild<QLineEdit *>(QLatin1StringView(name));
+    };
+    box("Text1")->setText(u"19.9"_qs);
+    box("Text2")->setText(u"3"_qs);
+    box("Text6")->setText(u"8.5"_qs);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QLineEdit *text5 = box("Text5");
+    QVERIFY(text5->fontMetrics().horizontalAdvance(text5->text()) > text5->width());
+    QCOMPARE(text5->grab().devicePixelRatio(), 2.0);
+    QVERIFY(showsStartOfText(text5));
 }
 
 QTEST_MAIN(TestHighDpi)

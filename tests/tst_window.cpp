@@ -1,3 +1,4 @@
+#include "boxstart.h"
 #include "clicklabel.h"
 #include "dazhe.h"
 #include "recordingservices.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void tabOrder();
     void enterDoesNothing();
     void calculateUpdatesBoxes();
+    void longResultsShowTheirStart_data();
+    void longResultsShowTheirStart();
     void emptyRateReminds();
     void faultShowsEarlierStepsFirst();
     void menuCommands();
@@ -225,6 +228,42 @@ void TestWindow::calculateUpdatesBoxes()
     QCOMPARE(box("Text4")->text(), u"80"_qs);
     QCOMPARE(box("Text5")->text(), u"20"_qs);
     QVERIFY(m_services->calls.isEmpty());
+}
+
+void TestWindow::longResultsShowTheirStart_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text6");
+    QTest::newRow("19.9 x 3 at 8.5") << u"19.9"_qs << u"3"_qs << u"8.5"_qs;
+    QTest::newRow("0.03 x 3 at 9.5") << u"0.03"_qs << u"3"_qs << u"9.5"_qs;
+    QTest::newRow("negative discount") << u"3.3"_qs << u"3"_qs << u"10.5"_qs;
+}
+
+// After 计算 every written box is drawn from its first character, however
+// long its text, and a second click leaves it so.
+void TestWindow::longResultsShowTheirStart()
+{
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text6);
+    QTest::keyClicks(box("Text1"), text1);
+    QTest::keyClicks(box("Text2"), text2);
+    QTest::keyClicks(box("Text6"), text6);
+    auto *command1 = m_window->findChild<QPushButton *>(u"Command1"_qs);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(command1, Qt::LeftButton);
+        bool someTooLong = false;
+        for (const char *name : {"Text3", "Text4", "Text5"}) {
+            QLineEdit *result = box(name);
+            someTooLong |= result->fontMetrics().horizontalAdvance(result->text())
+                           > result->width();
+            QVERIFY2(showsStartOfText(result), name);
+        }
+        QVERIFY(someTooLong);
+        for (const char *name : {"Text3", "Text4", "Text5"})
+            QCOMPARE(box(name)->cursorPosition(), 0);
+    }
 }
 
 void TestWindow::emptyRateReminds()
