@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 using formlayout::Twips;
 
 namespace {
@@ -64,13 +66,21 @@ Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
     describeForAccessibility();
 }
 
+// The window starts at its full size on any screen, as a fixed-size form
+// does (adjustSize() would cut it to two thirds of a small screen). Where it
+// is larger than the screen it runs off the right and bottom, keeping its
+// top-left corner, and so its title and menu bar, on the screen.
 void Dazhe::showCentred()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    adjustSize();
-    if (screen)
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
+    resize(sizeHint());
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+        centred.moveTo(std::max(centred.left(), available.left()),
+                       std::max(centred.top(), available.top()));
+        setGeometry(centred);
+    }
     show();
     m_text1->setFocus(Qt::OtherFocusReason);
 }
