@@ -1,6 +1,7 @@
 #include "dazhe.h"
 
 #include "backdrop.h"
+#include "chinesefont.h"
 #include "clicklabel.h"
 #include "commands.h"
 #include "formlayout.h"
@@ -58,6 +59,7 @@ Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
 {
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
+    setFont(chinesefont::forChineseText(font()));
     createMenus();
     auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
     setCentralWidget(client);
