@@ -125,15 +125,15 @@ void TestHighDpi::iconHasImagesForTheDensity()
     }
 }
 
-// 19.9 x 3 at 8.5 leaves 8.95500000000001 in Text5, wider than the box.
+// 0.03 x 3 at 9.5 leaves 4.49999999999999E-03 in Text5, wider than the box.
 void TestHighDpi::longResultShowsItsStart()
 {
     const auto box = [this](const char *name) {
         return m_window->findChild<QLineEdit *>(QLatin1StringView(name));
     };
-    box("Text1")->setText(u"19.9"_qs);
+    box("Text1")->setText(u"0.03"_qs);
     box("Text2")->setText(u"3"_qs);
-    box("Text6")->setText(u"8.5"_qs);
+    box("Text6")->setText(u"9.5"_qs);
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
     QLineEdit *text5 = box("Text5");
     QVERIFY(text5->fontMetrics().horizontalAdvance(text5->text()) > text5->width());
