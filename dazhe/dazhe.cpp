@@ -5,6 +5,7 @@
 #include "clicklabel.h"
 #include "commands.h"
 #include "formlayout.h"
+#include "menubarfeedback.h"
 #include "settings.h"
 
 #include <QGuiApplication>
@@ -61,6 +62,7 @@ Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
     setFont(chinesefont::forChineseText(font()));
     createMenus();
+    giveMenuBarFeedback(this);
     auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
     setCentralWidget(client);
     createControls(client);

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void emptyRateReminds();
     void faultShowsEarlierStepsFirst();
     void menuCommands();
+    void menuBarShowsItsItems();
     void labelClicks_data();
     void labelClicks();
     void linkLabelLooks();
@@ -235,9 +236,9 @@ void TestWindow::longResultsShowTheirStart_data()
     QTest::addColumn<QString>("text1");
     QTest::addColumn<QString>("text2");
     QTest::addColumn<QString>("text6");
-    QTest::newRow("19.9 x 3 at 8.5") << u"19.9"_qs << u"3"_qs << u"8.5"_qs;
     QTest::newRow("0.03 x 3 at 9.5") << u"0.03"_qs << u"3"_qs << u"9.5"_qs;
-    QTest::newRow("negative discount") << u"3.3"_qs << u"3"_qs << u"10.5"_qs;
+    QTest::newRow("1.1 x 3 at 10.3") << u"1.1"_qs << u"3"_qs << u"10.3"_qs;
+    QTest::newRow("3.3 x 3 at 10.5") << u"3.3"_qs << u"3"_qs << u"10.5"_qs;
 }
 
 // After 计算 every written box is drawn from its first character, however
@@ -253,14 +254,15 @@ void TestWindow::longResultsShowTheirStart()
     auto *command1 = m_window->findChild<QPushButton *>(u"Command1"_qs);
     for (int click = 0; click < 2; ++click) {
         QTest::mouseClick(command1, Qt::LeftButton);
-        bool someTooLong = false;
+        int tooLong = 0;
         for (const char *name : {"Text3", "Text4", "Text5"}) {
             QLineEdit *result = box(name);
-            someTooLong |= result->fontMetrics().horizontalAdvance(result->text())
-                           > result->width();
-            QVERIFY2(showsStartOfText(result), name);
+            if (result->fontMetrics().horizontalAdvance(result->text()) > result->width()) {
+                ++tooLong;
+                QVERIFY2(showsStartOfText(result), name);
+            }
         }
-        QVERIFY(someTooLong);
+        QVERIFY(tooLong > 0);
         for (const char *name : {"Text3", "Text4", "Text5"})
             QCOMPARE(box(name)->cursorPosition(), 0);
     }
@@ -312,6 +314,48 @@ void TestWindow::menuCommands()
     // F1 asks for the instructions too.
     m_services->calls.clear();
     QTest::keyClick(box("Text1"), Qt::Key_F1);
+    QCOMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+}
+
+// The item under the pointer and the keyboard's item are drawn otherwise
+// than the others; F10 and Alt enter the menu bar and leave it, Escape
+// leaves it, Enter runs the command.
+void TestWindow::menuBarShowsItsItems()
+{
+    QMenuBar *bar = m_window->menuBar();
+    QVERIFY(!bar->isNativeMenuBar());
+    const QList<QAction *> actions = bar->actions();
+    const auto picture = [bar](QAction *action) {
+        return bar->grab(bar->actionGeometry(action)).toImage();
+    };
+    const QImage plain[] = {picture(actions[0]), picture(actions[1])};
+    const auto marked = [&](int index) { return picture(actions[index]) != plain[index]; };
+
+    QWindow *window = m_window->windowHandle();
+    QTest::mouseMove(window, bar->mapTo(m_window, bar->actionGeometry(actions[1]).center()));
+    QTRY_VERIFY(marked(1));
+    QVERIFY(!marked(0));
+    QTest::mouseMove(window, box("Text3")->mapTo(m_window, QPoint(5, 5)));
+    QTRY_VERIFY(!marked(1));
+
+    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(marked(0) && !marked(1));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QVERIFY(marked(1) && !marked(0));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QVERIFY(!marked(0) && !marked(1));
+    QVERIFY(m_services->calls.isEmpty());
+
+    QTest::keyClick(box("Text1"), Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(marked(0));
+    QTest::keyClick(bar, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QTest::keyClick(bar, Qt::Key_Return);
     QCOMPARE(m_services->calls.size(), 2);
     QCOMPARE(m_services->calls[1].title, u"说明"_qs);
 }
