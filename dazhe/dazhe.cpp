@@ -7,6 +7,7 @@
 #include "formlayout.h"
 #include "menubarfeedback.h"
 #include "settings.h"
+#include "wholewordlabel.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -133,10 +134,9 @@ void Dazhe::createControls(QWidget *client)
     m_command1->setGeometry(formlayout::toPixels({1920, 3480, 1335, 375}));
     connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
 
-    m_webLink = new ClickLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
-                                   + QStringLiteral("   希望大家喜欢"),
-                               0, client);
-    m_webLink->setWordWrap(true);
+    m_webLink = new WholeWordLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
+                                       + QStringLiteral("   希望大家喜欢"),
+                                   0, client);
     m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_webLink->setCursor(Qt::CrossCursor);
     m_webLink->setToolTip(settings::wangzhi());

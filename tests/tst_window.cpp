@@ -163,8 +163,8 @@ void TestWindow::captionsFit_data()
     }
 }
 
-// Each caption keeps its left edge and vertical centre and grows when the
-// font needs more room, so no text is cut off.
+// Each caption keeps its left edge and vertical centre (the link label its
+// top) and grows when the font needs more room, so no text is cut off.
 void TestWindow::captionsFit()
 {
     QFETCH(QString, name);
@@ -178,13 +178,14 @@ void TestWindow::captionsFit()
     QCOMPARE(l->autoFillBackground(), false);
     const QRect shown = l->geometry();
     QCOMPARE(shown.left(), drawn.left());
-    QVERIFY(qAbs(shown.center().y() - drawn.center().y()) <= 1);
     QVERIFY(shown.width() >= drawn.width());
     QVERIFY(shown.height() >= drawn.height());
     if (l->wordWrap()) {
-        QCOMPARE(shown.width(), drawn.width());
+        QCOMPARE(shown.top(), drawn.top());
+        QVERIFY(shown.width() >= l->minimumSizeHint().width());
         QVERIFY(shown.height() >= l->heightForWidth(shown.width()));
     } else {
+        QVERIFY(qAbs(shown.center().y() - drawn.center().y()) <= 1);
         QVERIFY(shown.width() >= l->sizeHint().width());
         QVERIFY(shown.height() >= l->sizeHint().height());
     }
