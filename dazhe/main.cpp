@@ -1,5 +1,5 @@
 #include "appicon.h"
-#include "chinesefaces.h"
+#include "chinesefont.h"
 #include "dazhe.h"
 #include "qtservices.h"
 #include "qttexts.h"
@@ -14,11 +14,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(settings::versionText());
     QApplication::setDesktopFileName(QStringLiteral(DAZHE_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+    // Message boxes and menus too, not only the window.
+    QApplication::setFont(chinesefont::forChineseText(QApplication::font()));
 
     // The window speaks Simplified Chinese whatever the desktop's language,
     // and so do Qt's own texts, such as the boxes' context menu.
     installQtChineseTexts();
-    preferChineseFaces();
 
     QtServices services(settings::applicationTitle());
     Dazhe window(services);

@@ -32,16 +32,6 @@ function(dazhe_windows_tests)
       qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
     endif()
   endforeach()
-  # Offscreen Qt on Windows hints its glyphs fully (FreeType), so a caption
-  # drawn at twice the size is no longer its single-size picture doubled:
-  # there the suite runs its glyph-independent functions only.
-  if(TEST tst_highdpi)
-    get_test_property(tst_highdpi ENVIRONMENT environment)
-    set_tests_properties(tst_highdpi PROPERTIES DISABLED TRUE)
-    add_test(NAME tst_highdpi_glyphfree
-      COMMAND tst_highdpi photographPixelsAreDoubled iconHasImagesForTheDensity)
-    set_tests_properties(tst_highdpi_glyphfree PROPERTIES ENVIRONMENT "${environment}")
-  endif()
   get_property(tests DIRECTORY PROPERTY TESTS)
   set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK wineprefix TIMEOUT 300)
 endfunction()
