@@ -1,11 +1,19 @@
 #include "clicklabel.h"
 
+#include "clicklabelaccessible.h"
+
 #include <QMouseEvent>
 
 ClickLabel::ClickLabel(const QString &text, int index, QWidget *parent)
     : QLabel(text, parent), m_index(index)
 {
     setProperty("index", index);
+    ClickLabelAccessible::install();
+}
+
+void ClickLabel::click()
+{
+    Q_EMIT clicked(m_index);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
@@ -23,4 +31,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         Q_EMIT clicked(m_index);
+}
+
+// A double click is a click and then a double click, which nothing handles:
+// the second press must not start a second click, so the page opens once.
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
 }

@@ -18,6 +18,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <limits>
 
 using formlayout::Twips;
 
@@ -28,6 +29,9 @@ QLineEdit *addTextBox(FixedForm &form, const char *name, Twips box)
     auto *edit = new QLineEdit(form.client());
     edit->setObjectName(QLatin1StringView(name));
     form.add(edit, box);
+    // No limit of the program's own: a pasted number of any length is kept
+    // whole instead of being cut at QLineEdit's default 32767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
@@ -95,12 +99,15 @@ void Dazhe::createMenus()
     QAction *shuoming = menuBar()->addAction(QStringLiteral("说明"));
     shuoming->setObjectName(QStringLiteral("shuoming"));
     shuoming->setShortcut(QKeySequence::HelpContents);
+    // Queued, so that whoever triggered a command (a screen reader over the
+    // accessibility bus among them) has its answer before the modal box opens.
     connect(shuoming, &QAction::triggered, this,
-            [this] { commands::showInstructions(m_services); });
+            [this] { commands::showInstructions(m_services); }, Qt::QueuedConnection);
 
     QAction *guanyu = menuBar()->addAction(QStringLiteral("关于"));
     guanyu->setObjectName(QStringLiteral("guanyu"));
-    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); });
+    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); },
+            Qt::QueuedConnection);
 }
 
 // Top to bottom, as the form lists them.
@@ -131,7 +138,10 @@ void Dazhe::createControls(Backdrop *client)
 
     m_command1 = new QPushButton(QStringLiteral("计算"), client);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setAutoDefault(false);
+    // Enter presses the focused button as Space does, as on Windows; outside
+    // a dialog the button never becomes a default button, so Enter in a box
+    // still does nothing.
+    m_command1->setAutoDefault(true);
     form.add(m_command1, {1920, 3480, 1335, 375});
     connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
 
@@ -166,6 +176,9 @@ void Dazhe::describeForAccessibility()
     };
     for (const auto &[edit, name] : names)
         edit->setAccessibleName(QString::fromUtf16(name));
+    // What the red marks beside them show.
+    for (QLineEdit *required : {m_text1, m_text2, m_text6})
+        required->setAccessibleDescription(QStringLiteral("必填"));
     m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + settings::wangzhi());
 }
 
