@@ -1,5 +1,6 @@
 #include "calculation.h"
 
+#include "discountrate.h"
 #include "numbertext.h"
 
 #include <functional>
@@ -7,17 +8,21 @@
 
 namespace {
 
-// Applies an operation to the numbers two texts stand for. Nothing comes back
-// when a text is beyond the range of a double or the result overflows,
-// including a result whose rounded text would not read back.
-std::optional<QString> combine(const QString &left, const QString &right,
+// Applies an operation to two numbers read from the boxes and writes the
+// result as text. Nothing comes back when a text was beyond the range of a
+// double or the result overflows, including a result whose rounded text would
+// not read back.
+std::optional<QString> combine(std::optional<double> a, std::optional<double> b,
                                const std::function<double(double, double)> &operation)
 {
-    const std::optional<double> a = numbertext::toNumber(left);
-    const std::optional<double> b = numbertext::toNumber(right);
     if (!a || !b)
         return std::nullopt;
     return numbertext::toText(operation(*a, *b));
+}
+
+std::optional<double> number(const QString &text)
+{
+    return numbertext::toNumber(text);
 }
 
 } // namespace
@@ -28,20 +33,23 @@ CalculateOutcome calculate(BoxTexts &boxes)
         return CalculateOutcome::RateMissing;
 
     if (!boxes.text1.isEmpty() && !boxes.text2.isEmpty()) {
-        const auto spent = combine(boxes.text1, boxes.text2, std::multiplies<double>());
+        const auto spent =
+            combine(number(boxes.text1), number(boxes.text2), std::multiplies<double>());
         if (!spent)
             return CalculateOutcome::ArithmeticError;
         boxes.text3 = *spent;
     }
 
-    // The product first, then the division by ten.
-    const auto due = combine(boxes.text3, boxes.text6,
+    // The product first, then the division by ten. The rate box alone also
+    // reads the words shops write for rates.
+    const auto due = combine(number(boxes.text3), discountrate::toRate(boxes.text6),
                              [](double amount, double rate) { return amount * rate / 10; });
     if (!due)
         return CalculateOutcome::ArithmeticError;
     boxes.text4 = *due;
 
-    const auto discount = combine(boxes.text3, boxes.text4, std::minus<double>());
+    const auto discount =
+        combine(number(boxes.text3), number(boxes.text4), std::minus<double>());
     if (!discount)
         return CalculateOutcome::ArithmeticError;
     boxes.text5 = *discount;

@@ -24,3 +24,11 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         Q_EMIT clicked(m_index);
 }
+
+// A double click is a click and then a double click, which nothing handles:
+// the second press must not start a second click, so the page opens once.
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+}

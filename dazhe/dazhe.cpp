@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <limits>
+
 using formlayout::Twips;
 
 namespace {
@@ -23,6 +25,9 @@ QLineEdit *addTextBox(QWidget *client, const char *name, Twips box)
     auto *edit = new QLineEdit(client);
     edit->setObjectName(QLatin1StringView(name));
     edit->setGeometry(formlayout::toPixels(box));
+    // No limit of the program's own: a pasted number of any length is kept
+    // whole instead of being cut at QLineEdit's default 32767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
@@ -115,7 +120,10 @@ void Dazhe::createControls(QWidget *client)
 
     m_command1 = new QPushButton(QStringLiteral("计算"), client);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setAutoDefault(false);
+    // Enter presses the focused button as Space does, as on Windows; outside
+    // a dialog the button never becomes a default button, so Enter in a box
+    // still does nothing.
+    m_command1->setAutoDefault(true);
     m_command1->setGeometry(formlayout::toPixels({1920, 3480, 1335, 375}));
     connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
 

@@ -22,7 +22,12 @@ char asciiForm(QChar c)
     case u'＋':
         return '+';
     case u'－':
+    case u'−': // the minus sign of typeset text
         return '-';
+    case u'ｅ':
+        return 'e';
+    case u'Ｅ':
+        return 'E';
     case u'．':
     case u'。':
         return '.';

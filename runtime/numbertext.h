@@ -12,9 +12,10 @@ namespace numbertext {
 
 // The number the text begins with, after leading white space: an optional
 // sign, digits with an optional decimal point and an optional exponent.
-// Text that begins with no number reads as 0. Full-width digits, signs and
-// points (and the ideographic full stop as a point) read like their ASCII
-// forms, as a Chinese input method in full-width mode types them.
+// Text that begins with no number reads as 0. Full-width digits, signs,
+// points and exponent marks (and the ideographic full stop as a point) read
+// like their ASCII forms, as a Chinese input method in full-width mode types
+// them; so does the minus sign U+2212 of text copied from a typeset page.
 // Returns nothing when the number lies beyond the range of a double; a number
 // too small for one reads as zero.
 std::optional<double> toNumber(QStringView text);

@@ -85,6 +85,34 @@ void TestCalculation::calculate_data()
         << boxes(u"1"_qs, u"0.333333333333333333"_qs, u"0.333333333333333"_qs,
                  u"0.333333333333333"_qs, u"0"_qs, u"10"_qs)
         << done;
+    // With the unrounded product, 0.1000000000000004 × 20 / 10 would show as
+    // 0.200000000000001.
+    QTest::newRow("amount due from the shown amount spent")
+        << boxes(u"0.1000000000000004"_qs, u"1"_qs, u""_qs, u""_qs, u""_qs, u"20"_qs)
+        << boxes(u"0.1000000000000004"_qs, u"1"_qs, u"0.1"_qs, u"0.2"_qs, u"-0.1"_qs, u"20"_qs)
+        << done;
+    // Spaces are not empty: the product of two zeros replaces the amount.
+    QTest::newRow("price of spaces")
+        << boxes(u"  "_qs, u"4"_qs, u"50"_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u"  "_qs, u"4"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"8"_qs) << done;
+    QTest::newRow("quantity of spaces")
+        << boxes(u"25"_qs, u" "_qs, u"50"_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u"25"_qs, u" "_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"8"_qs) << done;
+    // Divided first, the smallest rate would vanish to 0.
+    QTest::newRow("product before the division")
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u""_qs, u""_qs, u"4.9406564584124654e-324"_qs)
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"4.94065645841247E-25"_qs,
+                 u"1E+300"_qs, u"4.9406564584124654e-324"_qs)
+        << done;
+    QTest::newRow("rate in words")
+        << boxes(u""_qs, u""_qs, u"200"_qs, u""_qs, u""_qs, u"八五折"_qs)
+        << boxes(u""_qs, u""_qs, u"200"_qs, u"170"_qs, u"30"_qs, u"八五折"_qs) << done;
+    QTest::newRow("half price")
+        << boxes(u"30"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"半价"_qs)
+        << boxes(u"30"_qs, u"2"_qs, u"60"_qs, u"30"_qs, u"30"_qs, u"半价"_qs) << done;
+    QTest::newRow("words only in the rate box")
+        << boxes(u""_qs, u""_qs, u"八十"_qs, u""_qs, u""_qs, u"9"_qs)
+        << boxes(u""_qs, u""_qs, u"八十"_qs, u"0"_qs, u"0"_qs, u"9"_qs) << done;
     QTest::newRow("rounded amount due")
         << boxes(u""_qs, u""_qs, u"0.1"_qs, u""_qs, u""_qs, u"3"_qs)
         << boxes(u""_qs, u""_qs, u"0.1"_qs, u"0.03"_qs, u"0.07"_qs, u"3"_qs) << done;
@@ -93,6 +121,10 @@ void TestCalculation::calculate_data()
     QTest::newRow("product overflows")
         << boxes(big, big, u"5"_qs, u"a"_qs, u"b"_qs, u"7"_qs)
         << boxes(big, big, u"5"_qs, u"a"_qs, u"b"_qs, u"7"_qs) << fault;
+    // Divided first, 1e300 × 1e9 / 10 would be 1e308 and fit.
+    QTest::newRow("product overflows before the division")
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"a"_qs, u"b"_qs, u"1e9"_qs)
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"a"_qs, u"b"_qs, u"1e9"_qs) << fault;
     QTest::newRow("amount due overflows before the division")
         << boxes(u"1e300"_qs, u"10"_qs, u""_qs, u"a"_qs, u"b"_qs, u"1e10"_qs)
         << boxes(u"1e300"_qs, u"10"_qs, u"1E+301"_qs, u"a"_qs, u"b"_qs, u"1e10"_qs) << fault;

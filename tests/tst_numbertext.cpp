@@ -68,6 +68,10 @@ void TestNumberText::toNumber_data()
     QTest::newRow("full-width digits") << u"８．５"_qs << 8.5;
     QTest::newRow("full-width signs") << u"－１２"_qs << -12.0;
     QTest::newRow("full-width plus") << u"＋３"_qs << 3.0;
+    QTest::newRow("full-width exponent") << u"１．５ｅ３"_qs << 1500.0;
+    QTest::newRow("full-width capital exponent") << u"２Ｅ－２"_qs << 0.02;
+    QTest::newRow("minus sign") << u"\u22122.5"_qs << -2.5;
+    QTest::newRow("minus sign in the exponent") << u"5e\u22121"_qs << 0.5;
     QTest::newRow("ideographic full stop") << u"２。５"_qs << 2.5;
     QTest::newRow("ideographic space") << u"\u3000７"_qs << 7.0;
     QTest::newRow("mixed widths") << u"1２.５"_qs << 12.5;
@@ -225,8 +229,12 @@ QString asciiForms(const QString &text)
             c = QChar(u'0' + (u - u'０'));
         else if (u == u'＋')
             c = u'+';
-        else if (u == u'－')
+        else if (u == u'－' || u == u'\u2212')
             c = u'-';
+        else if (u == u'ｅ')
+            c = u'e';
+        else if (u == u'Ｅ')
+            c = u'E';
         else if (u == u'．' || u == u'。')
             c = u'.';
         else if (u == u'\u3000')
@@ -270,12 +278,12 @@ QString randomText(QRandomGenerator &random)
     };
     const int length = random.bounded(8) == 0 ? 3000 : 25;
     QString text = pick({u"", u"", u" ", u"\t", u"\u3000", u"  \u3000"});
-    text += pick({u"", u"", u"-", u"+", u"－", u"＋", u"--", u"+-"});
+    text += pick({u"", u"", u"-", u"+", u"－", u"＋", u"\u2212", u"--", u"+-"});
     text += digits(length);
     text += pick({u"", u".", u"．", u"。", u".."});
     text += digits(length);
     if (random.bounded(2)) {
-        text += pick({u"e", u"E", u"e+", u"E-", u"ｅ"});
+        text += pick({u"e", u"E", u"e+", u"E-", u"ｅ", u"Ｅ－", u"e\u2212"});
         text += random.bounded(10) == 0 ? QString(400, u'9') : digits(4);
     }
     text += pick({u"", u"折", u"abc", u",5", u"e", u" 5", u".5", u"%"});

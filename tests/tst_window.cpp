@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -29,12 +30,17 @@ private Q_SLOTS:
     void captionsFit();
     void tabOrder();
     void enterDoesNothing();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
+    void pasteKeepsALongNumberWhole();
     void calculateUpdatesBoxes();
     void emptyRateReminds();
     void faultShowsEarlierStepsFirst();
     void menuCommands();
     void labelClicks_data();
     void labelClicks();
+    void doubleClickOpensOnce_data();
+    void doubleClickOpensOnce();
     void linkLabelLooks();
     void backgroundBeyondThePhoto();
 
@@ -215,6 +221,38 @@ void TestWindow::enterDoesNothing()
     QVERIFY(m_window->isVisible());
 }
 
+void TestWindow::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestWindow::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    auto *button = m_window->findChild<QPushButton *>(u"Command1"_qs);
+    QVERIFY(!button->isDefault());
+    box("Text3")->setText(u"100"_qs);
+    box("Text6")->setText(u"7"_qs);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(box("Text4")->text(), u"70"_qs);
+    QCOMPARE(box("Text5")->text(), u"30"_qs);
+}
+
+void TestWindow::pasteKeepsALongNumberWhole()
+{
+    const QString number = u"1"_qs + QString(999'999, u'0');
+    QApplication::clipboard()->setText(number);
+    box("Text3")->setFocus();
+    QTest::keyClick(box("Text3"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box("Text3")->text().size(), number.size());
+    QTest::keyClicks(box("Text3"), u"5"_qs);
+    QCOMPARE(box("Text3")->text(), number + u"5"_qs);
+}
+
 void TestWindow::calculateUpdatesBoxes()
 {
     QTest::keyClicks(box("Text1"), u"25"_qs);
@@ -310,6 +348,26 @@ void TestWindow::labelClicks()
         QVERIFY(m_services->calls.isEmpty());
     }
     QCOMPARE(box("Text3")->text(), u"5"_qs);
+}
+
+void TestWindow::doubleClickOpensOnce_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("link label") << 0;
+    QTest::newRow("rate caption") << 1;
+}
+
+void TestWindow::doubleClickOpensOnce()
+{
+    QFETCH(int, index);
+    QLabel *l = label("Label6", index);
+    // What a double click delivers: a click, then a press that is also a
+    // double click, then its release.
+    QTest::mouseClick(l, Qt::LeftButton);
+    QTest::mouseDClick(l, Qt::LeftButton);
+    QTest::mouseRelease(l, Qt::LeftButton);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
 }
 
 void TestWindow::linkLabelLooks()
