@@ -148,7 +148,6 @@ void typeIntoLongBox(benchmark::State &state)
     Window window;
     QLineEdit *box = window.box(3);
     const QString start = longNumber(QStringLiteral("100"), state.range(0));
-    box->setMaxLength(std::max<int>(box->maxLength(), int(start.size()) + 1));
     const long paintsBefore = window.paints();
     for (auto _ : state) {
         startWith(state, window, box, start);
@@ -168,7 +167,6 @@ void pasteLongNumber(benchmark::State &state)
     Window window;
     QLineEdit *box = window.box(3);
     const QString number = longNumber(QStringLiteral("100"), state.range(0));
-    box->setMaxLength(std::max<int>(box->maxLength(), int(number.size())));
     QGuiApplication::clipboard()->setText(number);
     const long paintsBefore = window.paints();
     for (auto _ : state) {
@@ -196,10 +194,6 @@ void calculateSixLongBoxes(benchmark::State &state)
         longNumber(QStringLiteral("59.97"), length), longNumber(QStringLiteral("50.97"), length),
         longNumber(QStringLiteral("9"), length),     longNumber(QStringLiteral("8.5"), length),
     };
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit *box = window.box(i + 1);
-        box->setMaxLength(std::max<int>(box->maxLength(), int(length)));
-    }
     const long paintsBefore = window.paints();
     for (auto _ : state) {
         untimed(state, window, [&] {
@@ -209,7 +203,9 @@ void calculateSixLongBoxes(benchmark::State &state)
         QTest::mouseClick(window.command1(), Qt::LeftButton);
         Window::settle();
     }
-    if (window.box(4)->text() != QStringLiteral("50.9745") || window.messages() != 0)
+    if (window.box(1)->text() != starts[0])
+        state.SkipWithError("the unit-price box cut the number");
+    else if (window.box(4)->text() != QStringLiteral("50.9745") || window.messages() != 0)
         state.SkipWithError("the calculation did not give the amount due");
     setCounters(state, window, paintsBefore);
     state.SetBytesProcessed(state.iterations() * length * 6);
