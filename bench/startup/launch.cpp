@@ -57,6 +57,7 @@ Launch measureLaunch(WindowWatch &watch, const std::string &program, const Launc
         throw std::runtime_error(program + " exited while idle");
     launch.peakMib = mib(procinfo::memoryKib(child.pid(), "VmHWM"));
     launch.rssMib = mib(procinfo::memoryKib(child.pid(), "VmRSS"));
+    launch.anonMib = mib(procinfo::memoryKib(child.pid(), "RssAnon"));
     const auto cpuBefore = procinfo::cpuNs(child.pid());
     watch.pump(Clock::now() + seconds(settings.idleS));
     const auto cpuAfter = procinfo::cpuNs(child.pid());

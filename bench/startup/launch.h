@@ -14,6 +14,7 @@ struct Launch
     std::optional<double> paintMs; // start to the first Damage on it
     std::optional<double> peakMib; // VmHWM once settled
     std::optional<double> rssMib;  // VmRSS then
+    std::optional<double> anonMib; // RssAnon then: memory of its own, not file pages
     std::optional<double> idleCpuMs;
     std::optional<double> closeMs; // WM_DELETE_WINDOW to exit
     bool cleanExit = false;        // exited with status 0 in time

@@ -7,8 +7,8 @@
 // What /proc tells about a running process.
 namespace procinfo {
 
-// A "Vm..." figure of /proc/PID/status in KiB, e.g. "VmHWM" (peak resident
-// memory) or "VmRSS".
+// A memory figure of /proc/PID/status in KiB, e.g. "VmHWM" (peak resident
+// memory), "VmRSS" or "RssAnon".
 std::optional<long> memoryKib(pid_t pid, const char *field);
 
 // CPU time the process's live threads have used, in nanoseconds

@@ -26,6 +26,7 @@ std::vector<Row> rows(double idleS)
         {"first paint: start to first Damage (ms)", &Launch::paintMs, 1, true},
         {"peak memory: VmHWM (MiB)", &Launch::peakMib, 2, true},
         {"memory when idle: VmRSS (MiB)", &Launch::rssMib, 2, true},
+        {"own memory when idle: RssAnon (MiB)", &Launch::anonMib, 2, true},
         {idle, &Launch::idleCpuMs, 2, false},
         {"close: WM_DELETE_WINDOW to exit (ms)", &Launch::closeMs, 1, true},
     };
@@ -160,7 +161,8 @@ Ratios summarise(const Rounds &rounds)
 
 void writeSamples(std::ostream &out, const Rounds &rounds)
 {
-    out << "round,program,map_ms,paint_ms,vmhwm_mib,vmrss_mib,idle_cpu_ms,close_ms,clean_exit\n";
+    out << "round,program,map_ms,paint_ms,vmhwm_mib,vmrss_mib,rssanon_mib,idle_cpu_ms,close_ms,"
+           "clean_exit\n";
     const auto cell = [](const std::optional<double> &v) {
         return v ? fixed(*v, 3) : std::string();
     };
@@ -169,7 +171,8 @@ void writeSamples(std::ostream &out, const Rounds &rounds)
              {std::pair{"dazhe", &rounds[i].first}, std::pair{"bare", &rounds[i].second}}) {
             out << i + 1 << ',' << name << ',' << cell(launch->mapMs) << ','
                 << cell(launch->paintMs) << ',' << cell(launch->peakMib) << ','
-                << cell(launch->rssMib) << ',' << cell(launch->idleCpuMs) << ','
+                << cell(launch->rssMib) << ',' << cell(launch->anonMib) << ','
+                << cell(launch->idleCpuMs) << ','
                 << cell(launch->closeMs) << ',' << (launch->cleanExit ? 1 : 0) << '\n';
         }
     }
