@@ -40,6 +40,7 @@ Launch measureLaunch(WindowWatch &watch, const std::string &program, const Launc
     const Clock::time_point mapped = watch.target()->mapped;
     watch.pump(mapped + seconds(settings.paintTimeoutS),
                [&] { return watch.target()->painted.has_value() || child.exited(); });
+    const auto cpuAtPaint = procinfo::cpuNs(child.pid());
 
     const WindowWatch::Window shown = *watch.target();
     if (!shown.watchedInTime) {
@@ -50,6 +51,8 @@ Launch measureLaunch(WindowWatch &watch, const std::string &program, const Launc
     } else {
         launch.mapMs = msBetween(start, mapped);
         launch.paintMs = msBetween(start, *shown.painted);
+        if (cpuAtPaint)
+            launch.paintCpuMs = double(*cpuAtPaint) / 1e6;
     }
 
     watch.pump(shown.painted.value_or(mapped) + seconds(settings.settleS));

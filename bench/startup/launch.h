@@ -12,6 +12,7 @@ struct Launch
 {
     std::optional<double> mapMs;   // start to the MapNotify of its window
     std::optional<double> paintMs; // start to the first Damage on it
+    std::optional<double> paintCpuMs; // CPU it used by then, all threads
     std::optional<double> peakMib; // VmHWM once settled
     std::optional<double> rssMib;  // VmRSS then
     std::optional<double> anonMib; // RssAnon then: memory of its own, not file pages

@@ -24,6 +24,7 @@ std::vector<Row> rows(double idleS)
     return {
         {"window shown: start to MapNotify (ms)", &Launch::mapMs, 1, true},
         {"first paint: start to first Damage (ms)", &Launch::paintMs, 1, true},
+        {"CPU used up to the first paint (ms)", &Launch::paintCpuMs, 1, true},
         {"peak memory: VmHWM (MiB)", &Launch::peakMib, 2, true},
         {"memory when idle: VmRSS (MiB)", &Launch::rssMib, 2, true},
         {"own memory when idle: RssAnon (MiB)", &Launch::anonMib, 2, true},
@@ -161,7 +162,7 @@ Ratios summarise(const Rounds &rounds)
 
 void writeSamples(std::ostream &out, const Rounds &rounds)
 {
-    out << "round,program,map_ms,paint_ms,vmhwm_mib,vmrss_mib,rssanon_mib,idle_cpu_ms,close_ms,"
+    out << "round,program,map_ms,paint_ms,paint_cpu_ms,vmhwm_mib,vmrss_mib,rssanon_mib,idle_cpu_ms,close_ms,"
            "clean_exit\n";
     const auto cell = [](const std::optional<double> &v) {
         return v ? fixed(*v, 3) : std::string();
@@ -169,11 +170,12 @@ void writeSamples(std::ostream &out, const Rounds &rounds)
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         for (const auto &[name, launch] :
              {std::pair{"dazhe", &rounds[i].first}, std::pair{"bare", &rounds[i].second}}) {
-            out << i + 1 << ',' << name << ',' << cell(launch->mapMs) << ','
-                << cell(launch->paintMs) << ',' << cell(launch->peakMib) << ','
-                << cell(launch->rssMib) << ',' << cell(launch->anonMib) << ','
-                << cell(launch->idleCpuMs) << ','
-                << cell(launch->closeMs) << ',' << (launch->cleanExit ? 1 : 0) << '\n';
+            out << i + 1 << ',' << name;
+            for (const auto &figure :
+                 {launch->mapMs, launch->paintMs, launch->paintCpuMs, launch->peakMib,
+                  launch->rssMib, launch->anonMib, launch->idleCpuMs, launch->closeMs})
+                out << ',' << cell(figure);
+            out << ',' << (launch->cleanExit ? 1 : 0) << '\n';
         }
     }
 }
