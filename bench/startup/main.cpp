@@ -160,6 +160,16 @@ std::string shown(const std::optional<double> &value, int digits = 1, const char
     return text;
 }
 
+// The machine's load average over the last minute: the times are only
+// comparable between runs at a similar load.
+std::string loadAverage()
+{
+    std::ifstream loadavg("/proc/loadavg");
+    std::string oneMinute;
+    loadavg >> oneMinute;
+    return oneMinute.empty() ? "n/a" : oneMinute;
+}
+
 std::string ratioText(const std::optional<double> &ratio)
 {
     return shown(ratio, 3, "x");
@@ -192,7 +202,8 @@ int run(const Options &options, const std::filesystem::path &work)
     std::cout << "dazhe  " << options.program << "\nbare   " << options.bare << "\nXvfb "
               << server.display() << " 1280x1024x24, 96 dpi, no window manager; LANG=zh_CN.UTF-8 ("
               << locale << "), QT_QPA_PLATFORM=xcb, no session bus; "
-              << std::thread::hardware_concurrency() << " CPUs\n"
+              << std::thread::hardware_concurrency() << " CPUs, load average " << loadAverage()
+              << "\n"
               << options.warmup << " warm-up round(s), then " << options.rounds
               << " rounds, dazhe first in odd rounds and bare first in even ones\n\n"
               << std::flush;
@@ -216,6 +227,7 @@ int run(const Options &options, const std::filesystem::path &work)
             rounds.emplace_back(std::move(a), std::move(b));
     }
 
+    std::cout << "load average at the end " << loadAverage() << "\n\n";
     printTable(std::cout, rounds, settings.idleS);
     if (watch.errors())
         std::cout << "(" << watch.errors()
