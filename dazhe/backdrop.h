@@ -5,7 +5,11 @@
 #include <QWidget>
 
 // The window's client area: the photograph at its own size from the top-left
-// corner, the highlight colour wherever the window is larger than it.
+// corner, the highlight colour wherever the window is larger than it. The
+// labels on it draw their text in the desktop's text colour where that is
+// readable on the photograph behind them, and in black (or white) where it
+// is not, as with a dark desktop palette: the photograph is light whatever
+// the palette.
 class Backdrop : public QWidget
 {
     Q_OBJECT
@@ -17,7 +21,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void keepTextReadable();
+
     Photograph m_photo;
 };

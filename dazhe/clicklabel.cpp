@@ -1,11 +1,19 @@
 #include "clicklabel.h"
 
+#include "clicklabelaccessible.h"
+
 #include <QMouseEvent>
 
 ClickLabel::ClickLabel(const QString &text, int index, QWidget *parent)
     : QLabel(text, parent), m_index(index)
 {
     setProperty("index", index);
+    ClickLabelAccessible::install();
+}
+
+void ClickLabel::click()
+{
+    Q_EMIT clicked(m_index);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

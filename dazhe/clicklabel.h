@@ -12,6 +12,8 @@ public:
     ClickLabel(const QString &text, int index, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
+    // Reports a click, as the mouse does; screen readers click through this.
+    void click();
 
 Q_SIGNALS:
     void clicked(int index);

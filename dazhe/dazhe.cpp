@@ -1,10 +1,13 @@
 #include "dazhe.h"
 
 #include "backdrop.h"
+#include "chinesefont.h"
 #include "clicklabel.h"
 #include "commands.h"
 #include "formlayout.h"
+#include "menubarfeedback.h"
 #include "settings.h"
+#include "wholewordlabel.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <limits>
 
 using formlayout::Twips;
@@ -61,7 +65,9 @@ Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
 {
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
+    setFont(chinesefont::forChineseText(font()));
     createMenus();
+    giveMenuBarFeedback(this);
     auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
     setCentralWidget(client);
     createControls(client);
@@ -69,13 +75,21 @@ Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
     describeForAccessibility();
 }
 
+// The window starts at its full size on any screen, as a fixed-size form
+// does (adjustSize() would cut it to two thirds of a small screen). Where it
+// is larger than the screen it runs off the right and bottom, keeping its
+// top-left corner, and so its title and menu bar, on the screen.
 void Dazhe::showCentred()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    adjustSize();
-    if (screen)
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
+    resize(sizeHint());
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+        centred.moveTo(std::max(centred.left(), available.left()),
+                       std::max(centred.top(), available.top()));
+        setGeometry(centred);
+    }
     show();
     m_text1->setFocus(Qt::OtherFocusReason);
 }
@@ -85,12 +99,15 @@ void Dazhe::createMenus()
     QAction *shuoming = menuBar()->addAction(QStringLiteral("说明"));
     shuoming->setObjectName(QStringLiteral("shuoming"));
     shuoming->setShortcut(QKeySequence::HelpContents);
+    // Queued, so that whoever triggered a command (a screen reader over the
+    // accessibility bus among them) has its answer before the modal box opens.
     connect(shuoming, &QAction::triggered, this,
-            [this] { commands::showInstructions(m_services); });
+            [this] { commands::showInstructions(m_services); }, Qt::QueuedConnection);
 
     QAction *guanyu = menuBar()->addAction(QStringLiteral("关于"));
     guanyu->setObjectName(QStringLiteral("guanyu"));
-    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); });
+    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); },
+            Qt::QueuedConnection);
 }
 
 // Top to bottom, as the form lists them.
@@ -127,10 +144,9 @@ void Dazhe::createControls(QWidget *client)
     m_command1->setGeometry(formlayout::toPixels({1920, 3480, 1335, 375}));
     connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
 
-    m_webLink = new ClickLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
-                                   + QStringLiteral("   希望大家喜欢"),
-                               0, client);
-    m_webLink->setWordWrap(true);
+    m_webLink = new WholeWordLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
+                                       + QStringLiteral("   希望大家喜欢"),
+                                   0, client);
     m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_webLink->setCursor(Qt::CrossCursor);
     m_webLink->setToolTip(settings::wangzhi());
@@ -157,6 +173,9 @@ void Dazhe::describeForAccessibility()
     };
     for (const auto &[edit, name] : names)
         edit->setAccessibleName(QString::fromUtf16(name));
+    // What the red marks beside them show.
+    for (QLineEdit *required : {m_text1, m_text2, m_text6})
+        required->setAccessibleDescription(QStringLiteral("必填"));
     m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + settings::wangzhi());
 }
 
@@ -177,7 +196,8 @@ BoxTexts Dazhe::boxTexts() const
 }
 
 // Only the boxes whose text changed are written, so the others keep their
-// cursor and undo history.
+// cursor and undo history. A written box shows the start of its text, where
+// a long number's leading digits, point and sign are.
 void Dazhe::showBoxTexts(const BoxTexts &texts)
 {
     const std::pair<QLineEdit *, const QString *> boxes[] = {
@@ -185,7 +205,9 @@ void Dazhe::showBoxTexts(const BoxTexts &texts)
         {m_text4, &texts.text4}, {m_text5, &texts.text5}, {m_text6, &texts.text6},
     };
     for (const auto &[edit, text] : boxes) {
-        if (edit->text() != *text)
+        if (edit->text() != *text) {
             edit->setText(*text);
+            edit->setCursorPosition(0);
+        }
     }
 }

@@ -21,9 +21,13 @@ QSize clientSize()
 void placeLabel(QLabel *label, Twips box)
 {
     const QRect drawn = toPixels(box);
-    QSize needed = label->sizeHint();
-    if (label->wordWrap())
-        needed = QSize(drawn.width(), label->heightForWidth(drawn.width()));
+    if (label->wordWrap()) {
+        const int width = std::max(drawn.width(), label->minimumSizeHint().width());
+        const int height = std::max(drawn.height(), label->heightForWidth(width));
+        label->setGeometry(drawn.left(), drawn.top(), width, height);
+        return;
+    }
+    const QSize needed = label->sizeHint();
     const int width = std::max(drawn.width(), needed.width());
     const int height = std::max(drawn.height(), needed.height());
     const int top = drawn.top() + (drawn.height() - height) / 2;

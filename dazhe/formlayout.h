@@ -26,7 +26,9 @@ QSize clientSize();
 
 // Puts a label at its box. A label whose text needs more room than the box
 // (the default font differs between desktops) grows to fit it, keeping its
-// left edge and vertical centre; a word-wrapping one grows only in height.
+// left edge and vertical centre; a word-wrapping one keeps its top-left
+// corner, grows in width to its widest unbreakable piece and in height to
+// its lines.
 void placeLabel(QLabel *label, Twips box);
 
 } // namespace formlayout

@@ -1,4 +1,5 @@
 #include "appicon.h"
+#include "chinesefont.h"
 #include "dazhe.h"
 #include "qtservices.h"
 #include "settings.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(settings::versionText());
     QApplication::setDesktopFileName(QStringLiteral(DAZHE_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+    // Message boxes and menus too, not only the window.
+    QApplication::setFont(chinesefont::forChineseText(QApplication::font()));
 
     // The window speaks Simplified Chinese whatever the desktop's language,
     // and so do Qt's own texts, such as the boxes' context menu, where the

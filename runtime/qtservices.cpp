@@ -2,6 +2,7 @@
 
 #include "messagedialog.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 
 namespace {
@@ -19,6 +20,20 @@ QMessageBox::Icon iconFor(Services::MessageStyle style)
     return QMessageBox::NoIcon;
 }
 
+// What the icon says, for those who cannot see it.
+QString kindOf(Services::MessageStyle style)
+{
+    switch (style) {
+    case Services::Information:
+        return QStringLiteral("信息");
+    case Services::Warning:
+        return QStringLiteral("警告");
+    case Services::OkOnly:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QtServices::QtServices(QString applicationTitle)
@@ -31,9 +46,19 @@ void QtServices::messageBox(const QString &prompt, MessageStyle style, const QSt
     MessageDialog box(m_parentWindow);
     box.setWindowTitle(title.isEmpty() ? m_applicationTitle : title);
     box.setIcon(iconFor(style));
+    box.setAccessibleDescription(kindOf(style));
     box.setPrompt(prompt);
     QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    bool hadKeyboard = false;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                     [&box, &hadKeyboard] { hadKeyboard = box.isActiveWindow(); });
     box.exec();
+    // Window managers hand the keyboard back to the window when its box
+    // closes; on a bare X display nobody does, so the window takes it back.
+    // A Wayland client cannot take it: there the compositor hands it back.
+    if (hadKeyboard && m_parentWindow
+        && !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")))
+        m_parentWindow->activateWindow();
 }

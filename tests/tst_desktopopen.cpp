@@ -63,14 +63,20 @@ QStringList TestDesktopOpen::opened() const
 
 QString TestDesktopOpen::runMenuCommand(const char *name)
 {
+    // The command runs after the trigger returns, and its box is closed from
+    // inside the box's own event loop.
     QString title;
-    QTimer::singleShot(200, this, [&title] {
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&title] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             title = box->windowTitle();
             box->accept();
         }
     });
+    closer.start(50);
     m_window->findChild<QAction *>(QLatin1StringView(name))->trigger();
+    if (!QTest::qWaitFor([&title] { return !title.isEmpty(); }, 10000))
+        return {};
     return title;
 }
 

@@ -1,4 +1,5 @@
 #include "appicon.h"
+#include "boxstart.h"
 #include "dazhe.h"
 #include "recordingservices.h"
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void controlsAtTwiceTheirPlace();
     void photographPixelsAreDoubled();
     void iconHasImagesForTheDensity();
+    void longResultShowsItsStart();
 
 private:
     QImage render(qreal ratio) const;
@@ -72,31 +74,89 @@ double meanDifference(const QImage &a, const QImage &b)
 }
 } // namespace
 
-// Each control's picture at ratio 2, halved, matches its picture at ratio 1
-// at the same logical place, and much better than one logical pixel beside
-// it: nothing moved or was cut off by the scaling.
+namespace {
+// The bounding box of the pixels where two pictures of one size differ.
+QRect differingPixels(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Sets a control's text, returning the one it had.
+QString exchangeText(QWidget *control, const QString &text)
+{
+    QString old;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        old = label->text();
+        label->setText(text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        old = edit->text();
+        edit->setText(text);
+        edit->home(false);
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        old = button->text();
+        button->setText(text);
+    }
+    return old;
+}
+} // namespace
+
+// Without their texts, each control's picture at ratio 2, halved, matches
+// its picture at ratio 1 at the same logical place, and much better than one
+// logical pixel beside it; each text's ink at ratio 2 covers twice its box at
+// ratio 1, give or take the glyphs' own hinting, and stays inside the
+// control: nothing moved or was cut off by the scaling. Nothing compared
+// depends on which CJK face draws the glyphs.
 void TestHighDpi::controlsAtTwiceTheirPlace()
 {
-    const QImage single = render(1);
-    const QImage twice = render(2);
     QList<QWidget *> controls;
     for (QWidget *w : m_window->centralWidget()->findChildren<QWidget *>())
         if (qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w)
             || qobject_cast<QPushButton *>(w))
             controls << w;
     QCOMPARE(controls.size(), 17);
+    // The boxes start empty: they show a number here.
+    QStringList texts;
     for (QWidget *control : std::as_const(controls)) {
+        const QString text = exchangeText(control, QString());
+        texts << (qobject_cast<QLineEdit *>(control) ? u"8.5"_qs : text);
+    }
+    const QImage bareSingle = render(1);
+    const QImage bareTwice = render(2);
+    for (int i = 0; i < controls.size(); ++i)
+        exchangeText(controls[i], texts[i]);
+    const QImage single = render(1);
+    const QImage twice = render(2);
+
+    for (QWidget *control : std::as_const(controls)) {
+        const QString name = control->objectName() + u' ' + control->property("index").toString();
         const QRect place = control->geometry();
         const QRect doubled(place.topLeft() * 2, place.size() * 2);
-        const QImage halved = twice.copy(doubled).scaled(place.size(), Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation);
-        const double difference = meanDifference(halved, single.copy(place));
-        const double besideIt = std::min(meanDifference(halved, single.copy(place.translated(1, 0))),
-                                         meanDifference(halved, single.copy(place.translated(0, 1))));
+        const QImage halved = bareTwice.copy(doubled).scaled(place.size(), Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation);
+        const double difference = meanDifference(halved, bareSingle.copy(place));
+        const double besideIt = std::min(
+            meanDifference(halved, bareSingle.copy(place.translated(1, 0))),
+            meanDifference(halved, bareSingle.copy(place.translated(0, 1))));
         QVERIFY2(difference < 12 && difference < besideIt / 2,
-                 qPrintable(control->objectName() + u" differs by "_qs
-                            + QString::number(difference) + u", beside it by "_qs
-                            + QString::number(besideIt)));
+                 qPrintable(name + u" differs by "_qs + QString::number(difference)
+                            + u", beside it by "_qs + QString::number(besideIt)));
+
+        const QRect inkSingle = differingPixels(single.copy(place), bareSingle.copy(place));
+        const QRect inkTwice = differingPixels(twice.copy(doubled), bareTwice.copy(doubled));
+        QVERIFY2(!inkSingle.isEmpty() && !inkTwice.isEmpty(), qPrintable(name));
+        const QRect expected(inkSingle.topLeft() * 2, inkSingle.size() * 2);
+        const QMargins slack(3, 3, 3, 3);
+        QVERIFY2(expected.marginsAdded(slack).contains(inkTwice)
+                     && inkTwice.marginsAdded(slack).contains(expected),
+                 qPrintable(name + u": ink at "_qs + QString::number(inkTwice.x()) + u','
+                            + QString::number(inkTwice.y()) + u' '
+                            + QString::number(inkTwice.width()) + u'x'
+                            + QString::number(inkTwice.height())));
     }
 }
 
@@ -121,6 +181,22 @@ void TestHighDpi::iconHasImagesForTheDensity()
         shown.setDevicePixelRatio(1);
         QCOMPARE(shown, drawn.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+// 0.03 x 3 at 9.5 leaves 4.49999999999999E-03 in Text5, wider than the box.
+void TestHighDpi::longResultShowsItsStart()
+{
+    const auto box = [this](const char *name) {
+        return m_window->findChild<QLineEdit *>(QLatin1StringView(name));
+    };
+    box("Text1")->setText(u"0.03"_qs);
+    box("Text2")->setText(u"3"_qs);
+    box("Text6")->setText(u"9.5"_qs);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QLineEdit *text5 = box("Text5");
+    QVERIFY(text5->fontMetrics().horizontalAdvance(text5->text()) > text5->width());
+    QCOMPARE(text5->grab().devicePixelRatio(), 2.0);
+    QVERIFY(showsStartOfText(text5));
 }
 
 QTEST_MAIN(TestHighDpi)

@@ -2,6 +2,7 @@
 #include "qtservices.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -25,14 +26,15 @@ void TestMessageDialog::shows_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("kind"); // what a screen reader hears for the icon
 
     QTest::newRow("information, application title")
         << int(Services::Information) << QString() << u"应用标题"_qs
-        << int(QMessageBox::Information);
-    QTest::newRow("plain, own title")
-        << int(Services::OkOnly) << u"说明"_qs << u"说明"_qs << int(QMessageBox::NoIcon);
+        << int(QMessageBox::Information) << u"信息"_qs;
+    QTest::newRow("plain, own title") << int(Services::OkOnly) << u"说明"_qs << u"说明"_qs
+                                      << int(QMessageBox::NoIcon) << QString();
     QTest::newRow("warning") << int(Services::Warning) << QString() << u"应用标题"_qs
-                             << int(QMessageBox::Warning);
+                             << int(QMessageBox::Warning) << u"警告"_qs;
 }
 
 void TestMessageDialog::shows()
@@ -41,8 +43,9 @@ void TestMessageDialog::shows()
     QFETCH(QString, title);
     QFETCH(QString, shownTitle);
     QFETCH(int, icon);
+    QFETCH(QString, kind);
     // The box is deleted once closed, so what it showed is read in the timer.
-    QString seenTitle, seenText, seenButton;
+    QString seenTitle, seenText, seenButton, seenKind;
     int seenIcon = -1;
     QtServices services(u"应用标题"_qs);
     QTimer::singleShot(0, this, [&] {
@@ -52,6 +55,8 @@ void TestMessageDialog::shows()
         seenText = box->text();
         seenIcon = int(box->icon());
         seenButton = box->buttons().value(0)->text();
+        if (QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box))
+            seenKind = alert->text(QAccessible::Description);
         QTest::keyClick(box, Qt::Key_Return);
     });
     services.messageBox(u"第一行\r\n第二行"_qs, Services::MessageStyle(style), title);
@@ -59,6 +64,7 @@ void TestMessageDialog::shows()
     QCOMPARE(seenIcon, icon);
     QCOMPARE(seenText, u"第一行\n第二行"_qs);
     QCOMPARE(seenButton, u"确定"_qs);
+    QCOMPARE(seenKind, kind);
 }
 
 void TestMessageDialog::ctrlCCopies()

@@ -1,3 +1,4 @@
+#include "boxstart.h"
 #include "clicklabel.h"
 #include "dazhe.h"
 #include "recordingservices.h"
@@ -34,9 +35,12 @@ private Q_SLOTS:
     void keysPressTheFocusedButton();
     void pasteKeepsALongNumberWhole();
     void calculateUpdatesBoxes();
+    void longResultsShowTheirStart_data();
+    void longResultsShowTheirStart();
     void emptyRateReminds();
     void faultShowsEarlierStepsFirst();
     void menuCommands();
+    void menuBarShowsItsItems();
     void labelClicks_data();
     void labelClicks();
     void doubleClickOpensOnce_data();
@@ -165,8 +169,8 @@ void TestWindow::captionsFit_data()
     }
 }
 
-// Each caption keeps its left edge and vertical centre and grows when the
-// font needs more room, so no text is cut off.
+// Each caption keeps its left edge and vertical centre (the link label its
+// top) and grows when the font needs more room, so no text is cut off.
 void TestWindow::captionsFit()
 {
     QFETCH(QString, name);
@@ -180,13 +184,14 @@ void TestWindow::captionsFit()
     QCOMPARE(l->autoFillBackground(), false);
     const QRect shown = l->geometry();
     QCOMPARE(shown.left(), drawn.left());
-    QVERIFY(qAbs(shown.center().y() - drawn.center().y()) <= 1);
     QVERIFY(shown.width() >= drawn.width());
     QVERIFY(shown.height() >= drawn.height());
     if (l->wordWrap()) {
-        QCOMPARE(shown.width(), drawn.width());
+        QCOMPARE(shown.top(), drawn.top());
+        QVERIFY(shown.width() >= l->minimumSizeHint().width());
         QVERIFY(shown.height() >= l->heightForWidth(shown.width()));
     } else {
+        QVERIFY(qAbs(shown.center().y() - drawn.center().y()) <= 1);
         QVERIFY(shown.width() >= l->sizeHint().width());
         QVERIFY(shown.height() >= l->sizeHint().height());
     }
@@ -265,6 +270,43 @@ void TestWindow::calculateUpdatesBoxes()
     QVERIFY(m_services->calls.isEmpty());
 }
 
+void TestWindow::longResultsShowTheirStart_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text6");
+    QTest::newRow("0.03 x 3 at 9.5") << u"0.03"_qs << u"3"_qs << u"9.5"_qs;
+    QTest::newRow("1.1 x 3 at 10.3") << u"1.1"_qs << u"3"_qs << u"10.3"_qs;
+    QTest::newRow("3.3 x 3 at 10.5") << u"3.3"_qs << u"3"_qs << u"10.5"_qs;
+}
+
+// After 计算 every written box is drawn from its first character, however
+// long its text, and a second click leaves it so.
+void TestWindow::longResultsShowTheirStart()
+{
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text6);
+    QTest::keyClicks(box("Text1"), text1);
+    QTest::keyClicks(box("Text2"), text2);
+    QTest::keyClicks(box("Text6"), text6);
+    auto *command1 = m_window->findChild<QPushButton *>(u"Command1"_qs);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(command1, Qt::LeftButton);
+        int tooLong = 0;
+        for (const char *name : {"Text3", "Text4", "Text5"}) {
+            QLineEdit *result = box(name);
+            if (result->fontMetrics().horizontalAdvance(result->text()) > result->width()) {
+                ++tooLong;
+                QVERIFY2(showsStartOfText(result), name);
+            }
+        }
+        QVERIFY(tooLong > 0);
+        for (const char *name : {"Text3", "Text4", "Text5"})
+            QCOMPARE(box(name)->cursorPosition(), 0);
+    }
+}
+
 void TestWindow::emptyRateReminds()
 {
     box("Text3")->setText(u"100"_qs);
@@ -293,25 +335,72 @@ void TestWindow::faultShowsEarlierStepsFirst()
     QVERIFY(m_window->isVisible());
 }
 
+// Each command runs once the click that chose it has been handled, the
+// page or mail before the box.
 void TestWindow::menuCommands()
 {
     const QList<QAction *> actions = m_window->menuBar()->actions();
     QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
                       m_window->menuBar()->actionGeometry(actions[0]).center());
-    QCOMPARE(m_services->calls.size(), 2);
+    QVERIFY(m_services->calls.isEmpty());
+    QTRY_COMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
     QCOMPARE(m_services->calls[1].title, u"说明"_qs);
 
     m_services->calls.clear();
     QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
                       m_window->menuBar()->actionGeometry(actions[1]).center());
-    QCOMPARE(m_services->calls.size(), 2);
+    QVERIFY(m_services->calls.isEmpty());
+    QTRY_COMPARE(m_services->calls.size(), 2);
     QCOMPARE(m_services->calls[0].what, u"openDocument"_qs);
     QCOMPARE(m_services->calls[1].title, u"关于"_qs);
 
     // F1 asks for the instructions too.
     m_services->calls.clear();
     QTest::keyClick(box("Text1"), Qt::Key_F1);
-    QCOMPARE(m_services->calls.size(), 2);
+    QTRY_COMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+}
+
+// The item under the pointer and the keyboard's item are drawn otherwise
+// than the others; F10 and Alt enter the menu bar and leave it, Escape
+// leaves it, Enter runs the command.
+void TestWindow::menuBarShowsItsItems()
+{
+    QMenuBar *bar = m_window->menuBar();
+    QVERIFY(!bar->isNativeMenuBar());
+    const QList<QAction *> actions = bar->actions();
+    const auto picture = [bar](QAction *action) {
+        return bar->grab(bar->actionGeometry(action)).toImage();
+    };
+    const QImage plain[] = {picture(actions[0]), picture(actions[1])};
+    const auto marked = [&](int index) { return picture(actions[index]) != plain[index]; };
+
+    QWindow *window = m_window->windowHandle();
+    QTest::mouseMove(window, bar->mapTo(m_window, bar->actionGeometry(actions[1]).center()));
+    QTRY_VERIFY(marked(1));
+    QVERIFY(!marked(0));
+    QTest::mouseMove(window, box("Text3")->mapTo(m_window, QPoint(5, 5)));
+    QTRY_VERIFY(!marked(1));
+
+    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(marked(0) && !marked(1));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QVERIFY(marked(1) && !marked(0));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QVERIFY(!marked(0) && !marked(1));
+    QVERIFY(m_services->calls.isEmpty());
+
+    QTest::keyClick(box("Text1"), Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(marked(0));
+    QTest::keyClick(bar, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_COMPARE(m_services->calls.size(), 2);
     QCOMPARE(m_services->calls[1].title, u"说明"_qs);
 }
 
