@@ -19,6 +19,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the desktop's font needs a larger form, the form and the
+    // photograph are drawn this many times their size.
+    void setScale(double scale);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -26,6 +30,8 @@ protected:
 
 private:
     void keepTextReadable();
+    QRect inPhoto(const QRect &area) const;
 
     Photograph m_photo;
+    double m_scale = 1;
 };

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <array>
 #include <cmath>
 
 namespace contrast {
@@ -11,6 +12,25 @@ namespace {
 double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// The photograph's pixels are many: their channels are looked up.
+const std::array<double, 256> &linearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int i = 0; i < 256; ++i)
+            values[i] = linear(i / 255.0);
+        return values;
+    }();
+    return table;
+}
+
+double luminance(QRgb pixel)
+{
+    const std::array<double, 256> &channel = linearChannels();
+    return 0.2126 * channel[qRed(pixel)] + 0.7152 * channel[qGreen(pixel)]
+           + 0.0722 * channel[qBlue(pixel)];
 }
 
 double ratioOf(double a, double b)
@@ -43,7 +63,7 @@ Range range(const QImage &image, const QRect &part)
     const QRect inside = part.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const double l = luminance(image.pixelColor(x, y));
+            const double l = luminance(image.pixel(x, y));
             found.darkest = std::min(found.darkest, l);
             found.lightest = std::max(found.lightest, l);
         }

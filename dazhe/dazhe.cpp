@@ -4,7 +4,7 @@
 #include "chinesefont.h"
 #include "clicklabel.h"
 #include "commands.h"
-#include "formlayout.h"
+#include "fixedform.h"
 #include "menubarfeedback.h"
 #include "settings.h"
 #include "wholewordlabel.h"
@@ -24,11 +24,11 @@ using formlayout::Twips;
 
 namespace {
 
-QLineEdit *addTextBox(QWidget *client, const char *name, Twips box)
+QLineEdit *addTextBox(FixedForm &form, const char *name, Twips box)
 {
-    auto *edit = new QLineEdit(client);
+    auto *edit = new QLineEdit(form.client());
     edit->setObjectName(QLatin1StringView(name));
-    edit->setGeometry(formlayout::toPixels(box));
+    form.add(edit, box);
     // No limit of the program's own: a pasted number of any length is kept
     // whole instead of being cut at QLineEdit's default 32767 characters.
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -36,27 +36,27 @@ QLineEdit *addTextBox(QWidget *client, const char *name, Twips box)
 }
 
 template<typename Label>
-Label *addLabel(Label *label, const char *name, Twips box)
+Label *addLabel(FixedForm &form, Label *label, const char *name, Twips box)
 {
     label->setObjectName(QLatin1StringView(name));
-    formlayout::placeLabel(label, box);
+    form.add(label, box);
     return label;
 }
 
-QLabel *addCaption(QWidget *client, const QString &text, const char *name, Twips box)
+QLabel *addCaption(FixedForm &form, const QString &text, const char *name, Twips box)
 {
-    return addLabel(new QLabel(text, client), name, box);
+    return addLabel(form, new QLabel(text, form.client()), name, box);
 }
 
 // A red "(*必填)" mark, an element of the array Label7.
-void addRequiredMark(QWidget *client, int index, Twips box)
+void addRequiredMark(FixedForm &form, int index, Twips box)
 {
-    auto *mark = new QLabel(QStringLiteral("(*必填)"), client);
+    auto *mark = new QLabel(QStringLiteral("(*必填)"), form.client());
     mark->setProperty("index", index);
     QPalette palette = mark->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     mark->setPalette(palette);
-    addLabel(mark, "Label7", box);
+    addLabel(form, mark, "Label7", box);
 }
 
 } // namespace
@@ -111,29 +111,30 @@ void Dazhe::createMenus()
 }
 
 // Top to bottom, as the form lists them.
-void Dazhe::createControls(QWidget *client)
+void Dazhe::createControls(Backdrop *client)
 {
-    m_text1 = addTextBox(client, "Text1", {1560, 240, 1695, 375});
-    addRequiredMark(client, 1, {3480, 240, 735, 255});
-    addCaption(client, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
-    m_text2 = addTextBox(client, "Text2", {1560, 780, 1695, 375});
-    addRequiredMark(client, 2, {3480, 840, 735, 255});
-    addCaption(client, QStringLiteral("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_text2);
-    m_text3 = addTextBox(client, "Text3", {1560, 1320, 1695, 375});
-    addCaption(client, QStringLiteral("消费金额："), "Label3", {360, 1410, 900, 180})
+    FixedForm form(client);
+    m_text1 = addTextBox(form, "Text1", {1560, 240, 1695, 375});
+    addRequiredMark(form, 1, {3480, 240, 735, 255});
+    addCaption(form, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
+    m_text2 = addTextBox(form, "Text2", {1560, 780, 1695, 375});
+    addRequiredMark(form, 2, {3480, 840, 735, 255});
+    addCaption(form, QStringLiteral("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_text2);
+    m_text3 = addTextBox(form, "Text3", {1560, 1320, 1695, 375});
+    addCaption(form, QStringLiteral("消费金额："), "Label3", {360, 1410, 900, 180})
         ->setBuddy(m_text3);
-    m_text4 = addTextBox(client, "Text4", {1560, 1860, 1695, 375});
-    addCaption(client, QStringLiteral("应收金额："), "Label4", {360, 1950, 900, 180})
+    m_text4 = addTextBox(form, "Text4", {1560, 1860, 1695, 375});
+    addCaption(form, QStringLiteral("应收金额："), "Label4", {360, 1950, 900, 180})
         ->setBuddy(m_text4);
-    m_text5 = addTextBox(client, "Text5", {1560, 2400, 1695, 375});
-    QLabel *label5 = addCaption(client, QStringLiteral("折扣金额："), "Label5", {360, 2490, 900, 180});
+    m_text5 = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
+    QLabel *label5 = addCaption(form, QStringLiteral("折扣金额："), "Label5", {360, 2490, 900, 180});
     label5->setProperty("index", 0);
     label5->setBuddy(m_text5);
-    m_text6 = addTextBox(client, "Text6", {1560, 2880, 1695, 375});
-    addRequiredMark(client, 0, {3480, 2880, 735, 255});
+    m_text6 = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
+    addRequiredMark(form, 0, {3480, 2880, 735, 255});
     auto *rateCaption = new ClickLabel(QStringLiteral("几折："), 1, client);
     rateCaption->setBuddy(m_text6);
-    addLabel(rateCaption, "Label6", {360, 2970, 900, 180});
+    addLabel(form, rateCaption, "Label6", {360, 2970, 900, 180});
 
     m_command1 = new QPushButton(QStringLiteral("计算"), client);
     m_command1->setObjectName(QStringLiteral("Command1"));
@@ -141,7 +142,7 @@ void Dazhe::createControls(QWidget *client)
     // a dialog the button never becomes a default button, so Enter in a box
     // still does nothing.
     m_command1->setAutoDefault(true);
-    m_command1->setGeometry(formlayout::toPixels({1920, 3480, 1335, 375}));
+    form.add(m_command1, {1920, 3480, 1335, 375});
     connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
 
     m_webLink = new WholeWordLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
@@ -150,10 +151,12 @@ void Dazhe::createControls(QWidget *client)
     m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_webLink->setCursor(Qt::CrossCursor);
     m_webLink->setToolTip(settings::wangzhi());
-    addLabel(m_webLink, "Label6", {360, 4080, 2175, 855});
+    addLabel(form, m_webLink, "Label6", {360, 4080, 2175, 855});
 
     for (ClickLabel *link : {rateCaption, m_webLink})
         connect(link, &ClickLabel::clicked, this, [this] { commands::openWebPage(m_services); });
+
+    client->setScale(form.place());
 }
 
 // The rate box comes after the button, as the form was drawn.

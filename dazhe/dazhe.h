@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class Backdrop;
 class ClickLabel;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,7 @@ public:
 
 private:
     void createMenus();
-    void createControls(QWidget *client);
+    void createControls(Backdrop *client);
     void setKeyboardOrder();
     void describeForAccessibility();
 

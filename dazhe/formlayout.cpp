@@ -1,37 +1,25 @@
 #include "formlayout.h"
 
-#include <QLabel>
+#include <cmath>
 
 namespace formlayout {
 
 namespace {
-constexpr int toPixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+int toPixels(int twips, double scale)
+{
+    return int(std::lround(twips * scale / twipsPerPixel));
+}
 } // namespace
 
-QRect toPixels(Twips box)
+QRect toPixels(Twips box, double scale)
 {
-    return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height));
+    return QRect(toPixels(box.left, scale), toPixels(box.top, scale),
+                 toPixels(box.width, scale), toPixels(box.height, scale));
 }
 
-QSize clientSize()
+QSize clientSize(double scale)
 {
-    return QSize(toPixels(4680), toPixels(5835));
-}
-
-void placeLabel(QLabel *label, Twips box)
-{
-    const QRect drawn = toPixels(box);
-    if (label->wordWrap()) {
-        const int width = std::max(drawn.width(), label->minimumSizeHint().width());
-        const int height = std::max(drawn.height(), label->heightForWidth(width));
-        label->setGeometry(drawn.left(), drawn.top(), width, height);
-        return;
-    }
-    const QSize needed = label->sizeHint();
-    const int width = std::max(drawn.width(), needed.width());
-    const int height = std::max(drawn.height(), needed.height());
-    const int top = drawn.top() + (drawn.height() - height) / 2;
-    label->setGeometry(drawn.left(), top, width, height);
+    return QSize(toPixels(4680, scale), toPixels(5835, scale));
 }
 
 } // namespace formlayout

@@ -12,11 +12,14 @@ bool isChinesePunctuation(QChar c)
     return ((u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFFEF)) && !c.isLetterOrNumber();
 }
 
-bool mayBreakBetween(QChar before, QChar after)
+// Whether a joiner goes between two neighbouring characters: not at a
+// space, not after Chinese punctuation, not beside a joiner already there
+// and not inside a surrogate pair.
+bool joined(QChar before, QChar after)
 {
-    return before.isSpace() || after.isSpace() || isChinesePunctuation(before)
-           || before.unicode() == wordJoiner || after.unicode() == wordJoiner
-           || after.isLowSurrogate();
+    return !before.isSpace() && !after.isSpace() && !isChinesePunctuation(before)
+           && before.unicode() != wordJoiner && after.unicode() != wordJoiner
+           && !after.isLowSurrogate();
 }
 } // namespace
 
@@ -25,7 +28,7 @@ QString keepWhole(const QString &text)
     QString kept;
     kept.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i > 0 && !mayBreakBetween(text[i - 1], text[i]))
+        if (i > 0 && joined(text[i - 1], text[i]))
             kept.append(QChar(wordJoiner));
         kept.append(text[i]);
     }

@@ -1,10 +1,13 @@
 #include "dazhe.h"
+#include "pictures.h"
 #include "recordingservices.h"
 #include "settings.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +22,8 @@ private Q_SLOTS:
     void cleanup();
     void linkBreaksBetweenWords_data();
     void linkBreaksBetweenWords();
+    void textsOverlapNothing_data();
+    void textsOverlapNothing();
 
 private:
     Dazhe *windowAt(int points);
@@ -138,6 +143,88 @@ void TestFontSize::linkBreaksBetweenWords()
                  qPrintable(u"line "_qs + QString::number(i) + u" is inked from "_qs
                             + QString::number(lines[i].first) + u" to "_qs
                             + QString::number(lines[i].second) + u", alone "_qs + QString::number(expected[i].first) + u" to "_qs + QString::number(expected[i].second) + u", label "_qs + QString::number(link->width())));
+    }
+}
+
+namespace {
+// Where a control's text is drawn, in its parent's coordinates, and the
+// text: the ink of a label, the difference a box's or button's text makes.
+QPair<QRect, QString> inkedText(QWidget *control)
+{
+    QRect where;
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const QImage drawn = ink(label);
+        QImage none(drawn.size(), drawn.format());
+        none.fill(Qt::transparent);
+        where = differingPixels(drawn, none);
+        text = label->text();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        const QImage empty = edit->grab().toImage();
+        text = u"7折"_qs;
+        edit->setText(text);
+        where = differingPixels(edit->grab().toImage(), empty);
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        text = button->text();
+        const QImage drawn = button->grab().toImage();
+        button->setText(QString());
+        where = differingPixels(drawn, button->grab().toImage());
+        button->setText(text);
+    }
+    return {where.translated(control->pos()), text};
+}
+} // namespace
+
+void TestFontSize::textsOverlapNothing_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("asDrawn");
+    for (int points : {9, 10, 11, 12})
+        QTest::addRow("%d pt", points) << points << true;
+    for (int points : {13, 16})
+        QTest::addRow("%d pt", points) << points << false;
+}
+
+// No control's text runs into another control or out of the window, and
+// none is cut: its ink is as tall (and, but for a box's, as wide) as the
+// text's own. Up to 12 pt the form is as drawn; beyond it grows, keeping
+// its proportions.
+void TestFontSize::textsOverlapNothing()
+{
+    QFETCH(int, points);
+    QFETCH(bool, asDrawn);
+    Dazhe *window = windowAt(points);
+    QVERIFY(window);
+    QWidget *client = window->centralWidget();
+    if (asDrawn) {
+        QCOMPARE(client->size(), QSize(312, 389));
+        QCOMPARE(window->findChild<QLineEdit *>(u"Text1"_qs)->geometry(), QRect(104, 16, 113, 25));
+    } else {
+        QVERIFY(client->width() > 312);
+        QVERIFY(qAbs(client->width() / 312.0 - client->height() / 389.0) < 0.01);
+    }
+    auto *command1 = window->findChild<QPushButton *>(u"Command1"_qs);
+    command1->setFocus();
+
+    QList<QWidget *> controls;
+    for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        controls << w;
+    QCOMPARE(controls.size(), 17);
+    for (QWidget *control : std::as_const(controls)) {
+        const auto [ink, text] = inkedText(control);
+        const QString name = control->objectName() + u' ' + control->property("index").toString();
+        QVERIFY2(!ink.isEmpty(), qPrintable(name));
+        QVERIFY2(client->rect().contains(ink), qPrintable(name));
+        for (const QWidget *other : std::as_const(controls))
+            QVERIFY2(other == control || !other->geometry().intersects(ink),
+                     qPrintable(name + u" runs into "_qs + other->objectName()));
+        if (qobject_cast<QLabel *>(control) && static_cast<QLabel *>(control)->wordWrap())
+            continue;
+        const QRect whole = control->fontMetrics().tightBoundingRect(text);
+        QVERIFY2(ink.height() >= whole.height() - 1,
+                 qPrintable(name + u" is cut: "_qs + QString::number(ink.height()) + u" of "_qs
+                            + QString::number(whole.height())));
+        QVERIFY2(ink.width() >= whole.width() - 1, qPrintable(name));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "appicon.h"
 #include "boxstart.h"
+#include "pictures.h"
 #include "dazhe.h"
 #include "recordingservices.h"
 
@@ -75,17 +76,6 @@ double meanDifference(const QImage &a, const QImage &b)
 } // namespace
 
 namespace {
-// The bounding box of the pixels where two pictures of one size differ.
-QRect differingPixels(const QImage &a, const QImage &b)
-{
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // Sets a control's text, returning the one it had.
 QString exchangeText(QWidget *control, const QString &text)
 {
