@@ -1,0 +1,229 @@
+// The real window on the offscreen platform, as a user drives it: typing,
+// pasting a long number and clicking "计算", each up to the window having
+// painted what changed. The counter "paints" is the number of paint events
+// the boxes got in the timed part of each iteration: the drawing is in the
+// time.
+// Run: scripts/bench window
+#include "dazhe.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+class QuietServices : public Services
+{
+public:
+    void messageBox(const QString &, MessageStyle, const QString &) override { ++messages; }
+    bool startProgram(const QString &, WindowStyle) override { return true; }
+    bool openDocument(const QString &, WindowStyle) override { return true; }
+
+    int messages = 0;
+};
+
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (counting && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+    bool counting = true;
+    long paints = 0;
+};
+
+// The shown window with its six boxes and the button.
+class Window
+{
+public:
+    Window() : m_window(m_services)
+    {
+        m_window.showCentred();
+        QApplication::setActiveWindow(&m_window);
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            qFatal("the window was never exposed");
+        for (int i = 0; i < 6; ++i) {
+            const QString name = QStringLiteral("Text%1").arg(i + 1);
+            m_boxes[i] = m_window.findChild<QLineEdit *>(name);
+            m_boxes[i]->installEventFilter(&m_paints);
+        }
+        m_command1 = m_window.findChild<QPushButton *>(QStringLiteral("Command1"));
+        settle();
+    }
+
+    QLineEdit *box(int number) const { return m_boxes[number - 1]; }
+    QPushButton *command1() const { return m_command1; }
+    long paints() const { return m_paints.paints; }
+    void countPaints(bool on) { m_paints.counting = on; }
+    int messages() const { return m_services.messages; }
+
+    // Delivers what is queued, the repaints among it.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QuietServices m_services;
+    Dazhe m_window;
+    std::array<QLineEdit *, 6> m_boxes{};
+    QPushButton *m_command1 = nullptr;
+    PaintCounter m_paints;
+};
+
+// The number padded with zeros after its point to the given length, so it
+// keeps its value.
+QString longNumber(const QString &start, qsizetype length)
+{
+    QString text = start;
+    if (!text.contains(u'.'))
+        text += u'.';
+    return text.leftJustified(length, u'0', true);
+}
+
+// Runs the setup untimed and uncounted, up to the window having painted.
+template<typename Setup>
+void untimed(benchmark::State &state, Window &window, Setup setup)
+{
+    state.PauseTiming();
+    window.countPaints(false);
+    setup();
+    Window::settle();
+    window.countPaints(true);
+    state.ResumeTiming();
+}
+
+// The box holding the text, focused, the cursor at its end.
+void startWith(benchmark::State &state, Window &window, QLineEdit *box, const QString &text)
+{
+    untimed(state, window, [&] {
+        box->setText(text);
+        box->setFocus();
+        box->end(false);
+    });
+}
+
+void setCounters(benchmark::State &state, const Window &window, long paintsBefore)
+{
+    state.counters["paints"] = benchmark::Counter(double(window.paints() - paintsBefore),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
+// Typing a price into the empty unit-price box, key by key.
+void typePrice(benchmark::State &state)
+{
+    Window window;
+    QLineEdit *box = window.box(1);
+    const QString price = QStringLiteral("19.99");
+    const long paintsBefore = window.paints();
+    for (auto _ : state) {
+        startWith(state, window, box, QString());
+        for (QChar c : price) {
+            QTest::keyClick(box, c.toLatin1());
+            Window::settle();
+        }
+    }
+    setCounters(state, window, paintsBefore);
+    state.SetItemsProcessed(state.iterations() * price.size());
+}
+BENCHMARK(typePrice)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One more digit typed at the end of a box already holding state.range(0)
+// characters: what each key costs once a long number is in.
+void typeIntoLongBox(benchmark::State &state)
+{
+    Window window;
+    QLineEdit *box = window.box(3);
+    const QString start = longNumber(QStringLiteral("100"), state.range(0));
+    const long paintsBefore = window.paints();
+    for (auto _ : state) {
+        startWith(state, window, box, start);
+        QTest::keyClick(box, '7');
+        Window::settle();
+    }
+    if (box->text().size() != start.size() + 1)
+        state.SkipWithError("the typed digit did not arrive");
+    setCounters(state, window, paintsBefore);
+}
+BENCHMARK(typeIntoLongBox)->RangeMultiplier(100)->Range(10, 1'000'000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ctrl+V of a state.range(0)-character number into the empty amount box.
+void pasteLongNumber(benchmark::State &state)
+{
+    Window window;
+    QLineEdit *box = window.box(3);
+    const QString number = longNumber(QStringLiteral("100"), state.range(0));
+    QGuiApplication::clipboard()->setText(number);
+    const long paintsBefore = window.paints();
+    for (auto _ : state) {
+        startWith(state, window, box, QString());
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        Window::settle();
+    }
+    if (box->text() != number)
+        state.SkipWithError("the pasted number did not arrive whole");
+    setCounters(state, window, paintsBefore);
+    state.SetBytesProcessed(state.iterations() * number.size());
+}
+BENCHMARK(pasteLongNumber)->RangeMultiplier(100)->Range(1'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A click on "计算" with all six boxes holding state.range(0) characters:
+// price × quantity into the amount box, then the amount due and the
+// discount, up to the window having painted the results.
+void calculateSixLongBoxes(benchmark::State &state)
+{
+    Window window;
+    const qsizetype length = state.range(0);
+    const std::array<QString, 6> starts{
+        longNumber(QStringLiteral("19.99"), length), longNumber(QStringLiteral("3"), length),
+        longNumber(QStringLiteral("59.97"), length), longNumber(QStringLiteral("50.97"), length),
+        longNumber(QStringLiteral("9"), length),     longNumber(QStringLiteral("8.5"), length),
+    };
+    const long paintsBefore = window.paints();
+    for (auto _ : state) {
+        untimed(state, window, [&] {
+            for (int i = 0; i < 6; ++i)
+                window.box(i + 1)->setText(starts[i]);
+        });
+        QTest::mouseClick(window.command1(), Qt::LeftButton);
+        Window::settle();
+    }
+    if (window.box(1)->text() != starts[0])
+        state.SkipWithError("the unit-price box cut the number");
+    else if (window.box(4)->text() != QStringLiteral("50.9745") || window.messages() != 0)
+        state.SkipWithError("the calculation did not give the amount due");
+    setCounters(state, window, paintsBefore);
+    state.SetBytesProcessed(state.iterations() * length * 6);
+}
+BENCHMARK(calculateSixLongBoxes)->RangeMultiplier(10)->Range(10, 1'000'000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
