@@ -11,19 +11,29 @@ WholeWordLabel::WholeWordLabel(const QString &text, int index, QWidget *parent)
     setWordWrap(true);
 }
 
-int WholeWordLabel::flags() const
+QMargins WholeWordLabel::margins() const
 {
-    return int(alignment()) | Qt::TextWordWrap;
+    return contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+}
+
+// The text broken into lines by hand, so the font needs no glyph beyond the
+// text's own.
+QString WholeWordLabel::lines(int textWidth) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return wholewords::wrap(text(), textWidth, [&metrics](QStringView line) {
+        return metrics.horizontalAdvance(line.toString());
+    });
 }
 
 // Where the text goes when laid out in the given width, the margins left
 // out.
 QRect WholeWordLabel::textBounds(int width) const
 {
-    const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
-    const QRect room(0, 0, std::max(1, width - margins.left() - margins.right()), 1 << 20);
-    return fontMetrics().boundingRect(room, flags(), wholewords::keepWhole(text()))
-        .marginsAdded(margins);
+    const QMargins around = margins();
+    const QRect room(0, 0, std::max(1, width - around.left() - around.right()), 1 << 20);
+    return fontMetrics().boundingRect(room, int(alignment()), lines(room.width()))
+        .marginsAdded(around);
 }
 
 int WholeWordLabel::heightForWidth(int width) const
@@ -43,11 +53,11 @@ QSize WholeWordLabel::sizeHint() const
     return QSize(width, heightForWidth(width));
 }
 
-// As a label draws plain text, with the joiners that keep the runs whole.
+// As a label draws plain text, in the lines broken between whole pieces.
 void WholeWordLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())),
-                          flags(), palette(), isEnabled(), wholewords::keepWhole(text()),
-                          foregroundRole());
+    const QRect room = rect().marginsRemoved(margins());
+    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(),
+                          lines(room.width()), foregroundRole());
 }

@@ -20,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QMargins margins() const;
+    QString lines(int textWidth) const;
     QRect textBounds(int width) const;
-    int flags() const;
 };

@@ -3,7 +3,6 @@
 namespace wholewords {
 
 namespace {
-constexpr char16_t wordJoiner = 0x2060;
 
 // The ideographic space and punctuation and the full-width forms.
 bool isChinesePunctuation(QChar c)
@@ -12,27 +11,52 @@ bool isChinesePunctuation(QChar c)
     return ((u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFFEF)) && !c.isLetterOrNumber();
 }
 
-// Whether a joiner goes between two neighbouring characters: not at a
-// space, not after Chinese punctuation, not beside a joiner already there
-// and not inside a surrogate pair.
-bool joined(QChar before, QChar after)
+// Whether a line may break between two neighbouring characters: after a
+// run of spaces or after Chinese punctuation.
+bool breaksBetween(QChar before, QChar after)
 {
-    return !before.isSpace() && !after.isSpace() && !isChinesePunctuation(before)
-           && before.unicode() != wordJoiner && after.unicode() != wordJoiner
-           && !after.isLowSurrogate();
+    return (before.isSpace() && !after.isSpace())
+           || (isChinesePunctuation(before) && !after.isSpace());
 }
+
+QStringView trimmedEnd(QStringView line)
+{
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    return line;
+}
+
 } // namespace
 
-QString keepWhole(const QString &text)
+QStringList pieces(const QString &text)
 {
-    QString kept;
-    kept.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i > 0 && joined(text[i - 1], text[i]))
-            kept.append(QChar(wordJoiner));
-        kept.append(text[i]);
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || breaksBetween(text[i - 1], text[i])) {
+            out.append(text.sliced(start, i - start));
+            start = i;
+        }
     }
-    return kept;
+    return out;
+}
+
+QString wrap(const QString &text, int width, const std::function<int(QStringView)> &advance)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &piece : pieces(text)) {
+        const QString longer = line + piece;
+        if (!line.isEmpty() && advance(trimmedEnd(longer)) > width) {
+            lines.append(trimmedEnd(line).toString());
+            line = piece;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(trimmedEnd(line).toString());
+    return lines.join(u'\n');
 }
 
 } // namespace wholewords
