@@ -25,12 +25,12 @@ void ClickLabel::mousePressEvent(QMouseEvent *event)
 // Like a button, a click is a press and a release both inside the label.
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+    const bool isClick = m_pressed && event->button() == Qt::LeftButton
+                         && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (click)
-        Q_EMIT clicked(m_index);
+    if (isClick)
+        click();
 }
 
 // A double click is a click and then a double click, which nothing handles:

@@ -26,11 +26,16 @@ const std::array<double, 256> &linearChannels()
     return table;
 }
 
+// Relative luminance from linear channels.
+double weighted(double red, double green, double blue)
+{
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+}
+
 double luminance(QRgb pixel)
 {
     const std::array<double, 256> &channel = linearChannels();
-    return 0.2126 * channel[qRed(pixel)] + 0.7152 * channel[qGreen(pixel)]
-           + 0.0722 * channel[qBlue(pixel)];
+    return weighted(channel[qRed(pixel)], channel[qGreen(pixel)], channel[qBlue(pixel)]);
 }
 
 double ratioOf(double a, double b)
@@ -42,8 +47,7 @@ double ratioOf(double a, double b)
 double luminance(QColor colour)
 {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
-           + 0.0722 * linear(rgb.blueF());
+    return weighted(linear(rgb.redF()), linear(rgb.greenF()), linear(rgb.blueF()));
 }
 
 double ratio(QColor a, QColor b)
