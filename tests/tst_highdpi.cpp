@@ -167,9 +167,11 @@ void TestHighDpi::iconHasImagesForTheDensity()
         const QPixmap pixmap = icon.pixmap(QSize(size, size), 2.0);
         QCOMPARE(pixmap.size(), QSize(2 * size, 2 * size));
         const QImage drawn(u":/dazhe/icons/%1.png"_qs.arg(2 * size));
-        QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        // Compared premultiplied, as the pixmap holds it: taking the alpha out
+        // again rounds differently on different processors.
+        QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         shown.setDevicePixelRatio(1);
-        QCOMPARE(shown, drawn.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shown, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }
 
