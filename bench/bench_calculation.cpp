@@ -1,8 +1,8 @@
 // The conversions, one whole click of the calculation, and the calculation
 // over inputs from 10 to 1,000,000 characters (its cost should grow
 // linearly). Run: scripts/bench
-#include "calculation.h"
-#include "numbertext.h"
+#include "commands/calculation.h"
+#include "runtime/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // the boxes got in the timed part of each iteration: the drawing is in the
 // time.
 // Run: scripts/bench window
-#include "dazhe.h"
-#include "services.h"
+#include "window/calculatorwindow.h"
+#include "runtime/services.h"
 
 #include <QApplication>
 #include <QClipboard>

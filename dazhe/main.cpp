@@ -1,9 +1,9 @@
 #include "appicon.h"
-#include "chinesefont.h"
-#include "dazhe.h"
-#include "qtservices.h"
+#include "widgets/chinesefont.h"
+#include "window/calculatorwindow.h"
+#include "runtime/qtservices.h"
 #include "qttexts.h"
-#include "settings.h"
+#include "commands/buildconstants.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // libFuzzer target: one click of "计算" over six arbitrary box texts, given
 // as one input split at 0x1F bytes.
-#include "calculation.h"
-#include "numbertext.h"
+#include "commands/calculation.h"
+#include "runtime/numbertext.h"
 
 #include <QByteArray>
 #include <QList>

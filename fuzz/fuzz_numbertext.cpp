@@ -1,5 +1,5 @@
 // libFuzzer target: any text, read as a number and written back.
-#include "numbertext.h"
+#include "runtime/numbertext.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "messagedialog.h"
+#include "runtime/messagedialog.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

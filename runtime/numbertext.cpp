@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "runtime/numbertext.h"
 
 #include <charconv>
 #include <cmath>

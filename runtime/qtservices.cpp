@@ -1,6 +1,6 @@
-#include "qtservices.h"
+#include "runtime/qtservices.h"
 
-#include "messagedialog.h"
+#include "runtime/messagedialog.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,0 +1,42 @@
+#include "commands/commands.h"
+
+#include "commands/information.h"
+#include "runtime/services.h"
+
+namespace commands {
+
+void reportCalculation(CalculateOutcome outcome, Services &services)
+{
+    switch (outcome) {
+    case CalculateOutcome::Calculated:
+        break;
+    case CalculateOutcome::RateMissing:
+        services.messageBox(QStringLiteral("请先输入购买物品的折扣"), Services::Information);
+        break;
+    case CalculateOutcome::ArithmeticError:
+        services.messageBox(QStringLiteral("数字太大，超出了可以计算的范围，计算已停止。\r\n"
+                                           "请检查输入的单价、数量、金额和折扣。"),
+                            Services::Warning);
+        break;
+    }
+}
+
+void showInstructions(Services &services)
+{
+    openWebPage(services);
+    services.messageBox(information::instructionsPrompt(), Services::OkOnly,
+                        information::instructionsTitle());
+}
+
+void showAbout(Services &services)
+{
+    services.openDocument(information::mailLink(), Services::Normal);
+    services.messageBox(information::aboutPrompt(), Services::OkOnly, information::aboutTitle());
+}
+
+void openWebPage(Services &services)
+{
+    services.startProgram(information::webCommandLine(), Services::MinimizedFocus);
+}
+
+} // namespace commands

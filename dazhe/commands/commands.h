@@ -1,0 +1,21 @@
+#pragma once
+
+#include "commands/calculation.h"
+
+class Services;
+
+// What the window's four events ask of the services: messages, the web page
+// and the mail link. None of them touches a widget.
+namespace commands {
+
+// After the "计算" button's calculation, and after its results are shown:
+// the reminder for a missing rate, or what stopped the calculation.
+void reportCalculation(CalculateOutcome outcome, Services &services);
+// The "说明" menu command: the web page, then the instructions.
+void showInstructions(Services &services);
+// The "关于" menu command: a new e-mail, then the maker's addresses.
+void showAbout(Services &services);
+// Either clickable label, whatever its index.
+void openWebPage(Services &services);
+
+} // namespace commands

@@ -1,0 +1,25 @@
+#include "form/twips.h"
+
+#include <cmath>
+
+namespace formlayout {
+
+namespace {
+int toPixels(int twips, double scale)
+{
+    return int(std::lround(twips * scale / twipsPerPixel));
+}
+} // namespace
+
+QRect toPixels(Twips box, double scale)
+{
+    return QRect(toPixels(box.left, scale), toPixels(box.top, scale),
+                 toPixels(box.width, scale), toPixels(box.height, scale));
+}
+
+QSize clientSize(double scale)
+{
+    return QSize(toPixels(4680, scale), toPixels(5835, scale));
+}
+
+} // namespace formlayout

@@ -1,0 +1,91 @@
+#include "widgets/backdrop.h"
+
+#include "widgets/contrast.h"
+#include "form/twips.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+Backdrop::Backdrop(const QString &photoPath, QWidget *parent)
+    : QWidget(parent), m_photo(photoPath, formlayout::clientSize())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize Backdrop::sizeHint() const
+{
+    return formlayout::clientSize(m_scale);
+}
+
+void Backdrop::setScale(double scale)
+{
+    m_scale = scale;
+    updateGeometry();
+    update();
+}
+
+// The part of the photograph, in its own pixels, under part of the client
+// area.
+QRect Backdrop::inPhoto(const QRect &area) const
+{
+    const int left = int(std::floor(area.left() / m_scale));
+    const int top = int(std::floor(area.top() / m_scale));
+    const int right = int(std::ceil((area.right() + 1) / m_scale));
+    const int bottom = int(std::ceil((area.bottom() + 1) / m_scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void Backdrop::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QSize photoSize = m_photo.size();
+    const QRect photoRect(0, 0, int(std::lround(photoSize.width() * m_scale)),
+                          int(std::lround(photoSize.height() * m_scale)));
+    const QRegion beyond = QRegion(event->rect()).subtracted(photoRect);
+    for (const QRect &part : beyond)
+        painter.fillRect(part, palette().color(QPalette::Highlight));
+    if (!event->rect().intersects(photoRect))
+        return;
+    const QImage &photo = m_photo.covering(inPhoto(rect()).size());
+    if (m_scale == 1) {
+        painter.drawImage(QPoint(0, 0), photo);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(m_scale, m_scale);
+    painter.drawImage(QPoint(0, 0), photo);
+}
+
+void Backdrop::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && isVisible())
+        keepTextReadable();
+}
+
+void Backdrop::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    keepTextReadable();
+}
+
+// One colour for all the labels, chosen against the photograph behind any
+// of them. Labels with a colour of their own keep it.
+void Backdrop::keepTextReadable()
+{
+    const QImage &photo = m_photo.covering(inPhoto(rect()).size());
+    contrast::Range behind;
+    for (const QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        behind.include(contrast::range(photo, inPhoto(label->geometry())));
+    const QPalette desktop = parentWidget() ? parentWidget()->palette() : QPalette();
+    const QColor readable = contrast::readableOn(desktop.color(QPalette::WindowText), behind);
+    if (palette().color(QPalette::WindowText) == readable
+        && palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        return;
+    QPalette own = palette();
+    own.setColor(QPalette::WindowText, readable);
+    setPalette(own);
+}

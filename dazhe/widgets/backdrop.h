@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgets/photograph.h"
+
+#include <QWidget>
+
+// The window's client area: the photograph at its own size from the top-left
+// corner, the highlight colour wherever the window is larger than it. The
+// labels on it draw their text in the desktop's text colour where that is
+// readable on the photograph behind them, and in black (or white) where it
+// is not, as with a dark desktop palette: the photograph is light whatever
+// the palette.
+class Backdrop : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Backdrop(const QString &photoPath, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // Where the desktop's font needs a larger form, the form and the
+    // photograph are drawn this many times their size.
+    void setScale(double scale);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void keepTextReadable();
+    QRect inPhoto(const QRect &area) const;
+
+    Photograph m_photo;
+    double m_scale = 1;
+};

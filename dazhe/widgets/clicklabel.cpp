@@ -1,0 +1,42 @@
+#include "widgets/clicklabel.h"
+
+#include "widgets/clicklabelaccessible.h"
+
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(const QString &text, int index, QWidget *parent)
+    : QLabel(text, parent), m_index(index)
+{
+    setProperty("index", index);
+    ClickLabelAccessible::install();
+}
+
+void ClickLabel::click()
+{
+    Q_EMIT clicked(m_index);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// Like a button, a click is a press and a release both inside the label.
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool isClick = m_pressed && event->button() == Qt::LeftButton
+                         && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (isClick)
+        click();
+}
+
+// A double click is a click and then a double click, which nothing handles:
+// the second press must not start a second click, so the page opens once.
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+}

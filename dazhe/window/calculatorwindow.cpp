@@ -1,0 +1,216 @@
+#include "window/calculatorwindow.h"
+
+#include "widgets/backdrop.h"
+#include "widgets/chinesefont.h"
+#include "widgets/clicklabel.h"
+#include "commands/commands.h"
+#include "window/controlplacer.h"
+#include "widgets/menubarfeedback.h"
+#include "commands/buildconstants.h"
+#include "widgets/wholewordlabel.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <limits>
+
+using formlayout::Twips;
+
+namespace {
+
+QLineEdit *addTextBox(FixedForm &form, const char *name, Twips box)
+{
+    auto *edit = new QLineEdit(form.client());
+    edit->setObjectName(QLatin1StringView(name));
+    form.add(edit, box);
+    // No limit of the program's own: a pasted number of any length is kept
+    // whole instead of being cut at QLineEdit's default 32767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
+template<typename Label>
+Label *addLabel(FixedForm &form, Label *label, const char *name, Twips box)
+{
+    label->setObjectName(QLatin1StringView(name));
+    form.add(label, box);
+    return label;
+}
+
+QLabel *addCaption(FixedForm &form, const QString &text, const char *name, Twips box)
+{
+    return addLabel(form, new QLabel(text, form.client()), name, box);
+}
+
+// A red "(*必填)" mark, an element of the array Label7.
+void addRequiredMark(FixedForm &form, int index, Twips box)
+{
+    auto *mark = new QLabel(QStringLiteral("(*必填)"), form.client());
+    mark->setProperty("index", index);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    mark->setPalette(palette);
+    addLabel(form, mark, "Label7", box);
+}
+
+} // namespace
+
+Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("dazhe"));
+    setWindowTitle(QStringLiteral("岚禾打折计算器"));
+    setFont(chinesefont::forChineseText(font()));
+    createMenus();
+    giveMenuBarFeedback(this);
+    auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
+    setCentralWidget(client);
+    createControls(client);
+    setKeyboardOrder();
+    describeForAccessibility();
+}
+
+// The window starts at its full size on any screen, as a fixed-size form
+// does (adjustSize() would cut it to two thirds of a small screen). Where it
+// is larger than the screen it runs off the right and bottom, keeping its
+// top-left corner, and so its title and menu bar, on the screen.
+void Dazhe::showCentred()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    resize(sizeHint());
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+        centred.moveTo(std::max(centred.left(), available.left()),
+                       std::max(centred.top(), available.top()));
+        setGeometry(centred);
+    }
+    show();
+    m_text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Dazhe::createMenus()
+{
+    QAction *shuoming = menuBar()->addAction(QStringLiteral("说明"));
+    shuoming->setObjectName(QStringLiteral("shuoming"));
+    shuoming->setShortcut(QKeySequence::HelpContents);
+    // Queued, so that whoever triggered a command (a screen reader over the
+    // accessibility bus among them) has its answer before the modal box opens.
+    connect(shuoming, &QAction::triggered, this,
+            [this] { commands::showInstructions(m_services); }, Qt::QueuedConnection);
+
+    QAction *guanyu = menuBar()->addAction(QStringLiteral("关于"));
+    guanyu->setObjectName(QStringLiteral("guanyu"));
+    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); },
+            Qt::QueuedConnection);
+}
+
+// Top to bottom, as the form lists them.
+void Dazhe::createControls(Backdrop *client)
+{
+    FixedForm form(client);
+    m_text1 = addTextBox(form, "Text1", {1560, 240, 1695, 375});
+    addRequiredMark(form, 1, {3480, 240, 735, 255});
+    addCaption(form, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
+    m_text2 = addTextBox(form, "Text2", {1560, 780, 1695, 375});
+    addRequiredMark(form, 2, {3480, 840, 735, 255});
+    addCaption(form, QStringLiteral("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_text2);
+    m_text3 = addTextBox(form, "Text3", {1560, 1320, 1695, 375});
+    addCaption(form, QStringLiteral("消费金额："), "Label3", {360, 1410, 900, 180})
+        ->setBuddy(m_text3);
+    m_text4 = addTextBox(form, "Text4", {1560, 1860, 1695, 375});
+    addCaption(form, QStringLiteral("应收金额："), "Label4", {360, 1950, 900, 180})
+        ->setBuddy(m_text4);
+    m_text5 = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
+    QLabel *label5 = addCaption(form, QStringLiteral("折扣金额："), "Label5", {360, 2490, 900, 180});
+    label5->setProperty("index", 0);
+    label5->setBuddy(m_text5);
+    m_text6 = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
+    addRequiredMark(form, 0, {3480, 2880, 735, 255});
+    auto *rateCaption = new ClickLabel(QStringLiteral("几折："), 1, client);
+    rateCaption->setBuddy(m_text6);
+    addLabel(form, rateCaption, "Label6", {360, 2970, 900, 180});
+
+    m_command1 = new QPushButton(QStringLiteral("计算"), client);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    // Enter presses the focused button as Space does, as on Windows; outside
+    // a dialog the button never becomes a default button, so Enter in a box
+    // still does nothing.
+    m_command1->setAutoDefault(true);
+    form.add(m_command1, {1920, 3480, 1335, 375});
+    connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
+
+    m_webLink = new WholeWordLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
+                                       + QStringLiteral("   希望大家喜欢"),
+                                   0, client);
+    m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_webLink->setCursor(Qt::CrossCursor);
+    m_webLink->setToolTip(settings::wangzhi());
+    addLabel(form, m_webLink, "Label6", {360, 4080, 2175, 855});
+
+    for (ClickLabel *link : {rateCaption, m_webLink})
+        connect(link, &ClickLabel::clicked, this, [this] { commands::openWebPage(m_services); });
+
+    client->setScale(form.place());
+}
+
+// The rate box comes after the button, as the form was drawn.
+void Dazhe::setKeyboardOrder()
+{
+    QWidget *const order[] = {m_text1, m_text2, m_text3, m_text4, m_text5, m_command1, m_text6};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+// Screen readers name each box by its caption, without the colon.
+void Dazhe::describeForAccessibility()
+{
+    const std::pair<QLineEdit *, const char16_t *> names[] = {
+        {m_text1, u"单价"},     {m_text2, u"数量"},     {m_text3, u"消费金额"},
+        {m_text4, u"应收金额"}, {m_text5, u"折扣金额"}, {m_text6, u"几折"},
+    };
+    for (const auto &[edit, name] : names)
+        edit->setAccessibleName(QString::fromUtf16(name));
+    // What the red marks beside them show.
+    for (QLineEdit *required : {m_text1, m_text2, m_text6})
+        required->setAccessibleDescription(QStringLiteral("必填"));
+    m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + settings::wangzhi());
+}
+
+// The boxes show what the calculation wrote before any message about it, so
+// a step that failed is seen against the results of the steps before it.
+void Dazhe::calculateClicked()
+{
+    BoxTexts texts = boxTexts();
+    const CalculateOutcome outcome = calculate(texts);
+    showBoxTexts(texts);
+    commands::reportCalculation(outcome, m_services);
+}
+
+BoxTexts Dazhe::boxTexts() const
+{
+    return {m_text1->text(), m_text2->text(), m_text3->text(),
+            m_text4->text(), m_text5->text(), m_text6->text()};
+}
+
+// Only the boxes whose text changed are written, so the others keep their
+// cursor and undo history. A written box shows the start of its text, where
+// a long number's leading digits, point and sign are.
+void Dazhe::showBoxTexts(const BoxTexts &texts)
+{
+    const std::pair<QLineEdit *, const QString *> boxes[] = {
+        {m_text1, &texts.text1}, {m_text2, &texts.text2}, {m_text3, &texts.text3},
+        {m_text4, &texts.text4}, {m_text5, &texts.text5}, {m_text6, &texts.text6},
+    };
+    for (const auto &[edit, text] : boxes) {
+        if (edit->text() != *text) {
+            edit->setText(*text);
+            edit->setCursorPosition(0);
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "commands/calculation.h"
+
+#include <QMainWindow>
+
+class Backdrop;
+class ClickLabel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Services;
+
+// The discount calculator's one window: six boxes, their captions, the "计算"
+// button, the link label and the menu bar, all at fixed places over the
+// photograph.
+class Dazhe : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Dazhe(Services &services, QWidget *parent = nullptr);
+
+    // Centres the window on its screen, the focus in the unit-price box.
+    void showCentred();
+
+private:
+    void createMenus();
+    void createControls(Backdrop *client);
+    void setKeyboardOrder();
+    void describeForAccessibility();
+
+    void calculateClicked();
+    BoxTexts boxTexts() const;
+    void showBoxTexts(const BoxTexts &texts);
+
+    Services &m_services;
+    QLineEdit *m_text1 = nullptr;
+    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_text3 = nullptr;
+    QLineEdit *m_text4 = nullptr;
+    QLineEdit *m_text5 = nullptr;
+    QLineEdit *m_text6 = nullptr;
+    QPushButton *m_command1 = nullptr;
+    ClickLabel *m_webLink = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "form/twips.h"
+
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+// The controls of the client area with their boxes as the form gives them.
+// Placing them measures what each one's text needs in the desktop's font
+// and puts them all at the smallest scale at which everything fits: at the
+// usual 9 to 11 pt exactly as drawn.
+class FixedForm
+{
+public:
+    explicit FixedForm(QWidget *client) : m_client(client) {}
+
+    // Where the controls go.
+    QWidget *client() const { return m_client; }
+
+    void add(QWidget *control, formlayout::Twips box);
+
+    // Places every control and returns the scale used.
+    double place();
+
+private:
+    QWidget *m_client;
+    std::vector<std::pair<QWidget *, formlayout::Twips>> m_controls;
+};

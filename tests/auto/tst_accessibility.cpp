@@ -1,0 +1,176 @@
+#include "widgets/clicklabel.h"
+#include "window/calculatorwindow.h"
+#include "harness/recordingservices.h"
+#include "commands/buildconstants.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+// What a screen reader is told about the window's controls, and what it can
+// do with them, as Qt's accessibility objects give it.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void boxesAreNamedByTheirCaptions_data();
+    void boxesAreNamedByTheirCaptions();
+    void button();
+    void clickLabelsPress_data();
+    void clickLabelsPress();
+    void menuCommandsAnswerFirst_data();
+    void menuCommandsAnswerFirst();
+
+private:
+    ClickLabel *clickLabel(int index) const;
+
+    RecordingServices m_services;
+    Dazhe *m_window = nullptr;
+};
+
+void TestAccessibility::initTestCase()
+{
+    m_window = new Dazhe(m_services);
+    m_window->showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    delete m_window;
+}
+
+void TestAccessibility::init()
+{
+    m_services.calls.clear();
+}
+
+ClickLabel *TestAccessibility::clickLabel(int index) const
+{
+    for (ClickLabel *label : m_window->findChildren<ClickLabel *>(u"Label6"_qs))
+        if (label->index() == index)
+            return label;
+    return nullptr;
+}
+
+void TestAccessibility::boxesAreNamedByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("required");
+    QTest::newRow("Text1") << u"Text1"_qs << u"单价"_qs << u"单价："_qs << true;
+    QTest::newRow("Text2") << u"Text2"_qs << u"数量"_qs << u"数量："_qs << true;
+    QTest::newRow("Text3") << u"Text3"_qs << u"消费金额"_qs << u"消费金额："_qs << false;
+    QTest::newRow("Text4") << u"Text4"_qs << u"应收金额"_qs << u"应收金额："_qs << false;
+    QTest::newRow("Text5") << u"Text5"_qs << u"折扣金额"_qs << u"折扣金额："_qs << false;
+    QTest::newRow("Text6") << u"Text6"_qs << u"几折"_qs << u"几折："_qs << true;
+}
+
+void TestAccessibility::boxesAreNamedByTheirCaptions()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, required);
+    auto *edit = m_window->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    // The red mark beside a box is told as the box's description.
+    QCOMPARE(iface->text(QAccessible::Description), required ? u"必填"_qs : QString());
+    // The caption is the box's label, so readers can relate the two.
+    bool labelled = false;
+    const auto relations = iface->relations(QAccessible::Label);
+    for (const auto &[other, relation] : relations)
+        labelled = labelled || other->text(QAccessible::Name) == caption;
+    QVERIFY(labelled);
+}
+
+void TestAccessibility::button()
+{
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
+        m_window->findChild<QPushButton *>(u"Command1"_qs));
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), u"计算"_qs);
+}
+
+void TestAccessibility::clickLabelsPress_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("labelFor");
+    QTest::newRow("link label") << 0 << int(QAccessible::Link) << QString();
+    QTest::newRow("rate caption") << 1 << int(QAccessible::StaticText) << u"几折"_qs;
+}
+
+// Either clickable label is pressed through its action, as a click; neither
+// takes the keyboard focus.
+void TestAccessibility::clickLabelsPress()
+{
+    QFETCH(int, index);
+    QFETCH(int, role);
+    QFETCH(QString, labelFor);
+    ClickLabel *label = clickLabel(index);
+    QVERIFY(label);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), label->text());
+    QVERIFY(!iface->state().focusable);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+
+    QString labelled;
+    const auto relations = iface->relations(QAccessible::Labelled);
+    for (const auto &[other, relation] : relations)
+        labelled = other->text(QAccessible::Name);
+    QCOMPARE(labelled, labelFor);
+
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    const QList<RecordingServices::Call> expected{
+        {u"startProgram"_qs, u"explorer.exe http://"_qs + settings::wangzhi() + u"/?dz"_qs, 2, {}}};
+    QCOMPARE(m_services.calls, expected);
+}
+
+void TestAccessibility::menuCommandsAnswerFirst_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("说明") << 0 << u"startProgram"_qs << u"说明"_qs;
+    QTest::newRow("关于") << 1 << u"openDocument"_qs << u"关于"_qs;
+}
+
+// Pressing a menu command returns before the command runs, so a reader
+// waits on no box; the command then runs in its own order.
+void TestAccessibility::menuCommandsAnswerFirst()
+{
+    QFETCH(int, item);
+    QFETCH(QString, first);
+    QFETCH(QString, title);
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_window->menuBar());
+    QVERIFY(bar);
+    QAccessibleInterface *command = bar->child(item);
+    QVERIFY(command);
+    QCOMPARE(command->text(QAccessible::Name), title);
+    command->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(m_services.calls.isEmpty());
+    QTRY_COMPARE(m_services.calls.size(), 2);
+    QCOMPARE(m_services.calls[0].what, first);
+    QCOMPARE(m_services.calls[1].what, u"messageBox"_qs);
+    QCOMPARE(m_services.calls[1].title, title);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,99 @@
+#include "commands/commands.h"
+#include "commands/information.h"
+#include "harness/recordingservices.h"
+#include "commands/buildconstants.h"
+
+#include <QTest>
+
+using Call = RecordingServices::Call;
+
+// What each handler asks of the platform, in order, with the exact texts.
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingRateReminds();
+    void faultWarns();
+    void calculationShowsNothing();
+    void instructions();
+    void about();
+    void webLink();
+    void failingOpenerStillShowsTheBox();
+};
+
+void TestCommands::missingRateReminds()
+{
+    RecordingServices services;
+    commands::reportCalculation(CalculateOutcome::RateMissing, services);
+    const QList<Call> expected{{u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, 64, QString()}};
+    QCOMPARE(services.calls, expected);
+}
+
+void TestCommands::faultWarns()
+{
+    RecordingServices services;
+    commands::reportCalculation(CalculateOutcome::ArithmeticError, services);
+    QCOMPARE(services.calls.size(), 1);
+    QCOMPARE(services.calls[0].what, u"messageBox"_qs);
+    QCOMPARE(services.calls[0].style, int(Services::Warning));
+    QVERIFY(services.calls[0].title.isEmpty()); // so it carries the application title
+    QVERIFY(services.calls[0].text.contains(u"超出了可以计算的范围"_qs));
+}
+
+void TestCommands::calculationShowsNothing()
+{
+    RecordingServices services;
+    commands::reportCalculation(CalculateOutcome::Calculated, services);
+    QVERIFY(services.calls.isEmpty());
+}
+
+void TestCommands::instructions()
+{
+    RecordingServices services;
+    commands::showInstructions(services);
+    const QList<Call> expected{
+        {u"startProgram"_qs, u"explorer.exe http://"_qs + settings::wangzhi() + u"/?dz"_qs, 2, {}},
+        {u"messageBox"_qs,
+         u"输入购买商品的单价和数量之后\r\n然后再输入打折率如7折可以输入7\r\n"
+         u"或者可以直接输入消费金额和几折"_qs,
+         0, u"说明"_qs},
+    };
+    QCOMPARE(services.calls, expected);
+}
+
+void TestCommands::about()
+{
+    RecordingServices services;
+    commands::showAbout(services);
+    const QList<Call> expected{
+        {u"openDocument"_qs, u"Mailto:"_qs + settings::youxiang(), 1, {}},
+        {u"messageBox"_qs,
+         u"岚禾出品 : Http://"_qs + settings::wangzhi() + u"\r\n联系邮箱 : "_qs
+             + settings::youxiang(),
+         0, u"关于"_qs},
+    };
+    QCOMPARE(services.calls, expected);
+}
+
+void TestCommands::webLink()
+{
+    RecordingServices services;
+    commands::openWebPage(services);
+    const QList<Call> expected{{u"startProgram"_qs, information::webCommandLine(), 2, {}}};
+    QCOMPARE(services.calls, expected);
+}
+
+void TestCommands::failingOpenerStillShowsTheBox()
+{
+    RecordingServices services;
+    services.startSucceeds = false;
+    commands::showInstructions(services);
+    commands::showAbout(services);
+    QCOMPARE(services.calls.size(), 4);
+    QCOMPARE(services.calls[1].title, u"说明"_qs);
+    QCOMPARE(services.calls[3].title, u"关于"_qs);
+}
+
+QTEST_APPLESS_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,117 @@
+#include "widgets/clicklabel.h"
+#include "window/calculatorwindow.h"
+#include "runtime/qtservices.h"
+#include "commands/buildconstants.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+// On a real X display, the menu commands and the link labels reach the
+// desktop's opener (a recording stand-in for xdg-open) with the web page and
+// the mail link, and the boxes still appear.
+class TestDesktopOpen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void labelsOpenTheWebPage_data();
+    void labelsOpenTheWebPage();
+    void instructionsOpenTheWebPage();
+    void aboutOpensTheMailer();
+
+private:
+    QStringList opened() const;
+    // Triggers a menu command and closes the box it shows; returns its title.
+    QString runMenuCommand(const char *name);
+
+    QString m_log;
+    std::unique_ptr<QtServices> m_services;
+    std::unique_ptr<Dazhe> m_window;
+};
+
+void TestDesktopOpen::initTestCase()
+{
+    m_log = qEnvironmentVariable("DAZHE_OPENED_LOG");
+    QVERIFY2(!m_log.isEmpty(), "run through tests/run-under-xvfb or tests/run-under-wine");
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral(DAZHE_DESKTOP_PLATFORM));
+    m_services = std::make_unique<QtServices>(settings::applicationTitle());
+    m_window = std::make_unique<Dazhe>(*m_services);
+    m_services->setParentWindow(m_window.get());
+    m_window->showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestDesktopOpen::init()
+{
+    QFile::remove(m_log);
+}
+
+QStringList TestDesktopOpen::opened() const
+{
+    QFile file(m_log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString TestDesktopOpen::runMenuCommand(const char *name)
+{
+    // The command runs after the trigger returns, and its box is closed from
+    // inside the box's own event loop.
+    QString title;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&title] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            box->accept();
+        }
+    });
+    closer.start(50);
+    m_window->findChild<QAction *>(QLatin1StringView(name))->trigger();
+    if (!QTest::qWaitFor([&title] { return !title.isEmpty(); }, 10000))
+        return {};
+    return title;
+}
+
+void TestDesktopOpen::labelsOpenTheWebPage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("link label") << 0;
+    QTest::newRow("rate caption") << 1;
+}
+
+void TestDesktopOpen::labelsOpenTheWebPage()
+{
+    QFETCH(int, index);
+    const QList<ClickLabel *> links = m_window->findChildren<ClickLabel *>(u"Label6"_qs);
+    auto it = std::find_if(links.begin(), links.end(),
+                           [index](ClickLabel *l) { return l->index() == index; });
+    QVERIFY(it != links.end());
+    QTest::mouseClick(*it, Qt::LeftButton, {}, QPoint(2, 2));
+    const QStringList expected{u"http://"_qs + settings::wangzhi() + u"/?dz"_qs};
+    QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
+}
+
+void TestDesktopOpen::instructionsOpenTheWebPage()
+{
+    QCOMPARE(runMenuCommand("shuoming"), u"说明"_qs);
+    const QStringList expected{u"http://"_qs + settings::wangzhi() + u"/?dz"_qs};
+    QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
+}
+
+void TestDesktopOpen::aboutOpensTheMailer()
+{
+    QCOMPARE(runMenuCommand("guanyu"), u"关于"_qs);
+    const QStringList expected{u"mailto:"_qs + settings::youxiang()};
+    QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
+}
+
+QTEST_MAIN(TestDesktopOpen)
+#include "tst_desktopopen.moc"

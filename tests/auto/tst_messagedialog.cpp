@@ -1,0 +1,88 @@
+#include "runtime/messagedialog.h"
+#include "runtime/qtservices.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+// The Qt message boxes the handlers' requests turn into.
+class TestMessageDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shows_data();
+    void shows();
+    void ctrlCCopies();
+};
+
+void TestMessageDialog::shows_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("kind"); // what a screen reader hears for the icon
+
+    QTest::newRow("information, application title")
+        << int(Services::Information) << QString() << u"应用标题"_qs
+        << int(QMessageBox::Information) << u"信息"_qs;
+    QTest::newRow("plain, own title") << int(Services::OkOnly) << u"说明"_qs << u"说明"_qs
+                                      << int(QMessageBox::NoIcon) << QString();
+    QTest::newRow("warning") << int(Services::Warning) << QString() << u"应用标题"_qs
+                             << int(QMessageBox::Warning) << u"警告"_qs;
+}
+
+void TestMessageDialog::shows()
+{
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QFETCH(QString, shownTitle);
+    QFETCH(int, icon);
+    QFETCH(QString, kind);
+    // The box is deleted once closed, so what it showed is read in the timer.
+    QString seenTitle, seenText, seenButton, seenKind;
+    int seenIcon = -1;
+    QtServices services(u"应用标题"_qs);
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        seenIcon = int(box->icon());
+        seenButton = box->buttons().value(0)->text();
+        if (QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box))
+            seenKind = alert->text(QAccessible::Description);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.messageBox(u"第一行\r\n第二行"_qs, Services::MessageStyle(style), title);
+    QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(seenIcon, icon);
+    QCOMPARE(seenText, u"第一行\n第二行"_qs);
+    QCOMPARE(seenButton, u"确定"_qs);
+    QCOMPARE(seenKind, kind);
+}
+
+void TestMessageDialog::ctrlCCopies()
+{
+    MessageDialog box;
+    box.setWindowTitle(u"说明"_qs);
+    box.setPrompt(u"第一行\r\n第二行"_qs);
+    box.addButton(u"确定"_qs, QMessageBox::AcceptRole);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"---------------------------\n说明\n---------------------------\n"
+             u"第一行\r\n第二行\n---------------------------\n确定\n"
+             u"---------------------------\n"_qs);
+    QVERIFY(box.isVisible()); // copying does not close it
+}
+
+QTEST_MAIN(TestMessageDialog)
+#include "tst_messagedialog.moc"

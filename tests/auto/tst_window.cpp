@@ -1,0 +1,491 @@
+#include "harness/boxstart.h"
+#include "widgets/clicklabel.h"
+#include "window/calculatorwindow.h"
+#include "harness/recordingservices.h"
+#include "commands/buildconstants.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+// The window on the offscreen platform: its layout, keyboard use and wiring.
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsEmptyWithFocusInUnitPrice();
+    void menuBar();
+    void boxGeometry_data();
+    void boxGeometry();
+    void captionsFit_data();
+    void captionsFit();
+    void tabOrder();
+    void enterDoesNothing();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
+    void pasteKeepsALongNumberWhole();
+    void calculateUpdatesBoxes();
+    void longResultsShowTheirStart_data();
+    void longResultsShowTheirStart();
+    void emptyRateReminds();
+    void faultShowsEarlierStepsFirst();
+    void menuCommands();
+    void menuBarShowsItsItems();
+    void labelClicks_data();
+    void labelClicks();
+    void doubleClickOpensOnce_data();
+    void doubleClickOpensOnce();
+    void linkLabelLooks();
+    void backgroundBeyondThePhoto();
+
+private:
+    QLineEdit *box(const char *name) const;
+    QList<QLabel *> labels(const char *name) const;
+    QLabel *label(const char *name, int index = -1) const;
+
+    RecordingServices *m_services = nullptr;
+    Dazhe *m_window = nullptr;
+};
+
+void TestWindow::init()
+{
+    m_services = new RecordingServices;
+    m_window = new Dazhe(*m_services);
+    m_window->showCentred();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestWindow::cleanup()
+{
+    delete m_window;
+    delete m_services;
+}
+
+QLineEdit *TestWindow::box(const char *name) const
+{
+    return m_window->findChild<QLineEdit *>(QLatin1StringView(name));
+}
+
+QList<QLabel *> TestWindow::labels(const char *name) const
+{
+    return m_window->findChildren<QLabel *>(QLatin1StringView(name));
+}
+
+QLabel *TestWindow::label(const char *name, int index) const
+{
+    for (QLabel *l : labels(name)) {
+        if (index < 0 || l->property("index").toInt() == index)
+            return l;
+    }
+    return nullptr;
+}
+
+void TestWindow::startsEmptyWithFocusInUnitPrice()
+{
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+        QLineEdit *edit = box(name);
+        QVERIFY2(edit, name);
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(edit->validator(), nullptr);
+        QCOMPARE(edit->inputMask(), QString());
+        QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
+    }
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(m_window->windowTitle(), u"岚禾打折计算器"_qs);
+    QCOMPARE(m_window->centralWidget()->size(), QSize(312, 389));
+}
+
+void TestWindow::menuBar()
+{
+    const QList<QAction *> actions = m_window->menuBar()->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), u"说明"_qs);
+    QCOMPARE(actions[0]->objectName(), u"shuoming"_qs);
+    QCOMPARE(actions[1]->text(), u"关于"_qs);
+    QCOMPARE(actions[1]->objectName(), u"guanyu"_qs);
+    for (QAction *action : actions)
+        QCOMPARE(action->menu(), nullptr);
+    QVERIFY(m_window->findChildren<QToolBar *>().isEmpty());
+    QVERIFY(!m_window->findChild<QStatusBar *>());
+}
+
+void TestWindow::boxGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    const int tops[] = {16, 52, 88, 124, 160, 192};
+    for (int i = 0; i < 6; ++i) {
+        const QString name = u"Text"_qs + QString::number(i + 1);
+        QTest::newRow(name.toLatin1()) << name << QRect(104, tops[i], 113, 25);
+    }
+    QTest::newRow("Command1") << u"Command1"_qs << QRect(128, 232, 89, 25);
+}
+
+void TestWindow::boxGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *widget = m_window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    // Enlarging the window moves nothing.
+    m_window->resize(900, 900);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestWindow::captionsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("drawn"); // the box as the form gives it
+
+    QTest::newRow("Label1") << u"Label1"_qs << -1 << u"单价："_qs << QRect(24, 22, 36, 12);
+    QTest::newRow("Label2") << u"Label2"_qs << -1 << u"数量："_qs << QRect(24, 58, 36, 12);
+    QTest::newRow("Label3") << u"Label3"_qs << -1 << u"消费金额："_qs << QRect(24, 94, 60, 12);
+    QTest::newRow("Label4") << u"Label4"_qs << -1 << u"应收金额："_qs << QRect(24, 130, 60, 12);
+    QTest::newRow("Label5") << u"Label5"_qs << 0 << u"折扣金额："_qs << QRect(24, 166, 60, 12);
+    QTest::newRow("Label6 rate") << u"Label6"_qs << 1 << u"几折："_qs << QRect(24, 198, 60, 12);
+    QTest::newRow("Label6 link")
+        << u"Label6"_qs << 0
+        << u"来自：Http://"_qs + settings::wangzhi() + u"   希望大家喜欢"_qs
+        << QRect(24, 272, 145, 57);
+    for (int i = 0; i < 3; ++i) {
+        const int tops[] = {192, 16, 56};
+        QTest::newRow(QByteArray("Label7 ") + QByteArray::number(i))
+            << u"Label7"_qs << i << u"(*必填)"_qs << QRect(232, tops[i], 49, 17);
+    }
+}
+
+// Each caption keeps its left edge and vertical centre (the link label its
+// top) and grows when the font needs more room, so no text is cut off.
+void TestWindow::captionsFit()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QRect, drawn);
+    QLabel *l = label(name.toLatin1().constData(), index);
+    QVERIFY(l);
+    QCOMPARE(l->text(), text);
+    QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(l->autoFillBackground(), false);
+    const QRect shown = l->geometry();
+    QCOMPARE(shown.left(), drawn.left());
+    QVERIFY(shown.width() >= drawn.width());
+    QVERIFY(shown.height() >= drawn.height());
+    if (l->wordWrap()) {
+        QCOMPARE(shown.top(), drawn.top());
+        QVERIFY(shown.width() >= l->minimumSizeHint().width());
+        QVERIFY(shown.height() >= l->heightForWidth(shown.width()));
+    } else {
+        QVERIFY(qAbs(shown.center().y() - drawn.center().y()) <= 1);
+        QVERIFY(shown.width() >= l->sizeHint().width());
+        QVERIFY(shown.height() >= l->sizeHint().height());
+    }
+}
+
+void TestWindow::tabOrder()
+{
+    const char *order[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Text6", "Text1"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text1"_qs);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1StringView(order[i]));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text6"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+}
+
+void TestWindow::enterDoesNothing()
+{
+    box("Text3")->setText(u"100"_qs);
+    box("Text6")->setText(u"7"_qs);
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+        box(name)->setFocus();
+        QTest::keyClick(box(name), Qt::Key_Return);
+        QTest::keyClick(box(name), Qt::Key_Enter);
+        QTest::keyClick(box(name), Qt::Key_Escape);
+    }
+    QVERIFY(box("Text4")->text().isEmpty());
+    QVERIFY(m_services->calls.isEmpty());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestWindow::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestWindow::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    auto *button = m_window->findChild<QPushButton *>(u"Command1"_qs);
+    QVERIFY(!button->isDefault());
+    box("Text3")->setText(u"100"_qs);
+    box("Text6")->setText(u"7"_qs);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(box("Text4")->text(), u"70"_qs);
+    QCOMPARE(box("Text5")->text(), u"30"_qs);
+}
+
+void TestWindow::pasteKeepsALongNumberWhole()
+{
+    const QString number = u"1"_qs + QString(999'999, u'0');
+    QApplication::clipboard()->setText(number);
+    box("Text3")->setFocus();
+    QTest::keyClick(box("Text3"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box("Text3")->text().size(), number.size());
+    QTest::keyClicks(box("Text3"), u"5"_qs);
+    QCOMPARE(box("Text3")->text(), number + u"5"_qs);
+}
+
+void TestWindow::calculateUpdatesBoxes()
+{
+    QTest::keyClicks(box("Text1"), u"25"_qs);
+    QTest::keyClicks(box("Text2"), u"4"_qs);
+    QTest::keyClicks(box("Text6"), u"8"_qs);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QCOMPARE(box("Text3")->text(), u"100"_qs);
+    QCOMPARE(box("Text4")->text(), u"80"_qs);
+    QCOMPARE(box("Text5")->text(), u"20"_qs);
+    QVERIFY(m_services->calls.isEmpty());
+}
+
+void TestWindow::longResultsShowTheirStart_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text6");
+    QTest::newRow("0.03 x 3 at 9.5") << u"0.03"_qs << u"3"_qs << u"9.5"_qs;
+    QTest::newRow("1.1 x 3 at 10.3") << u"1.1"_qs << u"3"_qs << u"10.3"_qs;
+    QTest::newRow("3.3 x 3 at 10.5") << u"3.3"_qs << u"3"_qs << u"10.5"_qs;
+}
+
+// After 计算 every written box is drawn from its first character, however
+// long its text, and a second click leaves it so.
+void TestWindow::longResultsShowTheirStart()
+{
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text6);
+    QTest::keyClicks(box("Text1"), text1);
+    QTest::keyClicks(box("Text2"), text2);
+    QTest::keyClicks(box("Text6"), text6);
+    auto *command1 = m_window->findChild<QPushButton *>(u"Command1"_qs);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(command1, Qt::LeftButton);
+        int tooLong = 0;
+        for (const char *name : {"Text3", "Text4", "Text5"}) {
+            QLineEdit *result = box(name);
+            if (result->fontMetrics().horizontalAdvance(result->text()) > result->width()) {
+                ++tooLong;
+                QVERIFY2(showsStartOfText(result), name);
+            }
+        }
+        QVERIFY(tooLong > 0);
+        for (const char *name : {"Text3", "Text4", "Text5"})
+            QCOMPARE(box(name)->cursorPosition(), 0);
+    }
+}
+
+void TestWindow::emptyRateReminds()
+{
+    box("Text3")->setText(u"100"_qs);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    const QList<RecordingServices::Call> expected{
+        {u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, 64, QString()}};
+    QCOMPARE(m_services->calls, expected);
+    QVERIFY(box("Text4")->text().isEmpty());
+}
+
+// When a step overflows, the boxes written before it already show their new
+// texts while the warning is open; later boxes keep their old ones.
+void TestWindow::faultShowsEarlierStepsFirst()
+{
+    box("Text1")->setText(u"1e300"_qs);
+    box("Text2")->setText(u"10"_qs);
+    box("Text4")->setText(u"old"_qs);
+    box("Text6")->setText(u"1e10"_qs);
+    QString behindTheBox;
+    m_services->whileBoxShows = [&] { behindTheBox = box("Text3")->text(); };
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].style, int(Services::Warning));
+    QCOMPARE(behindTheBox, u"1E+301"_qs);
+    QCOMPARE(box("Text4")->text(), u"old"_qs);
+    QVERIFY(m_window->isVisible());
+}
+
+// Each command runs once the click that chose it has been handled, the
+// page or mail before the box.
+void TestWindow::menuCommands()
+{
+    const QList<QAction *> actions = m_window->menuBar()->actions();
+    QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
+                      m_window->menuBar()->actionGeometry(actions[0]).center());
+    QVERIFY(m_services->calls.isEmpty());
+    QTRY_COMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
+    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+
+    m_services->calls.clear();
+    QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
+                      m_window->menuBar()->actionGeometry(actions[1]).center());
+    QVERIFY(m_services->calls.isEmpty());
+    QTRY_COMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[0].what, u"openDocument"_qs);
+    QCOMPARE(m_services->calls[1].title, u"关于"_qs);
+
+    // F1 asks for the instructions too.
+    m_services->calls.clear();
+    QTest::keyClick(box("Text1"), Qt::Key_F1);
+    QTRY_COMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+}
+
+// The item under the pointer and the keyboard's item are drawn otherwise
+// than the others; F10 and Alt enter the menu bar and leave it, Escape
+// leaves it, Enter runs the command.
+void TestWindow::menuBarShowsItsItems()
+{
+    QMenuBar *bar = m_window->menuBar();
+    QVERIFY(!bar->isNativeMenuBar());
+    const QList<QAction *> actions = bar->actions();
+    const auto picture = [bar](QAction *action) {
+        return bar->grab(bar->actionGeometry(action)).toImage();
+    };
+    const QImage plain[] = {picture(actions[0]), picture(actions[1])};
+    const auto marked = [&](int index) { return picture(actions[index]) != plain[index]; };
+
+    QWindow *window = m_window->windowHandle();
+    QTest::mouseMove(window, bar->mapTo(m_window, bar->actionGeometry(actions[1]).center()));
+    QTRY_VERIFY(marked(1));
+    QVERIFY(!marked(0));
+    QTest::mouseMove(window, box("Text3")->mapTo(m_window, QPoint(5, 5)));
+    QTRY_VERIFY(!marked(1));
+
+    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(marked(0) && !marked(1));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QVERIFY(marked(1) && !marked(0));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QVERIFY(!marked(0) && !marked(1));
+    QVERIFY(m_services->calls.isEmpty());
+
+    QTest::keyClick(box("Text1"), Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(marked(0));
+    QTest::keyClick(bar, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_COMPARE(m_services->calls.size(), 2);
+    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+}
+
+void TestWindow::labelClicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("link label") << u"Label6"_qs << 0 << true;
+    QTest::newRow("rate caption") << u"Label6"_qs << 1 << true;
+    QTest::newRow("unit price caption") << u"Label1"_qs << -1 << false;
+    QTest::newRow("amount caption") << u"Label3"_qs << -1 << false;
+    QTest::newRow("discount caption") << u"Label5"_qs << 0 << false;
+    QTest::newRow("required mark") << u"Label7"_qs << 0 << false;
+}
+
+// A click anywhere in a clickable label's box counts, not only on its text.
+void TestWindow::labelClicks()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(bool, opens);
+    box("Text3")->setText(u"5"_qs);
+    QLabel *l = label(name.toLatin1().constData(), index);
+    QVERIFY(l);
+    const QPoint corner(l->width() - 1, l->height() - 1);
+    QTest::mouseClick(l, Qt::LeftButton, {}, corner);
+    if (opens) {
+        const QList<RecordingServices::Call> expected{
+            {u"startProgram"_qs,
+             u"explorer.exe http://"_qs + settings::wangzhi() + u"/?dz"_qs, 2, {}}};
+        QCOMPARE(m_services->calls, expected);
+    } else {
+        QVERIFY(m_services->calls.isEmpty());
+    }
+    QCOMPARE(box("Text3")->text(), u"5"_qs);
+}
+
+void TestWindow::doubleClickOpensOnce_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("link label") << 0;
+    QTest::newRow("rate caption") << 1;
+}
+
+void TestWindow::doubleClickOpensOnce()
+{
+    QFETCH(int, index);
+    QLabel *l = label("Label6", index);
+    // What a double click delivers: a click, then a press that is also a
+    // double click, then its release.
+    QTest::mouseClick(l, Qt::LeftButton);
+    QTest::mouseDClick(l, Qt::LeftButton);
+    QTest::mouseRelease(l, Qt::LeftButton);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
+}
+
+void TestWindow::linkLabelLooks()
+{
+    QLabel *link = label("Label6", 0);
+    QCOMPARE(link->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(link->toolTip(), settings::wangzhi());
+    QVERIFY(link->wordWrap());
+    QCOMPARE(label("Label6", 1)->cursor().shape(), Qt::ArrowCursor);
+    for (QLabel *mark : labels("Label7"))
+        QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// The photograph is drawn at its own size; the highlight colour fills the rest.
+void TestWindow::backgroundBeyondThePhoto()
+{
+    m_window->resize(700, 800);
+    QWidget *client = m_window->centralWidget();
+    QTRY_VERIFY(client->width() > 468 && client->height() > 640);
+    const QImage shot = client->grab().toImage();
+    const QImage photo(u":/dazhe/photo.jpg"_qs);
+    const QColor highlight = client->palette().color(QPalette::Highlight);
+    QCOMPARE(shot.pixelColor(469, 10), highlight);
+    QCOMPARE(shot.pixelColor(10, 641), highlight);
+    QCOMPARE(shot.pixelColor(client->width() - 1, client->height() - 1), highlight);
+    // Away from the controls the picture shows unscaled.
+    QCOMPARE(shot.pixelColor(460, 630).rgb(), photo.pixelColor(460, 630).rgb());
+    QCOMPARE(shot.pixelColor(300, 500).rgb(), photo.pixelColor(300, 500).rgb());
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

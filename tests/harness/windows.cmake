@@ -1,0 +1,38 @@
+# The suites built for Windows run under wine (tests/harness/run-under-wine), all in
+# one wine prefix in the build tree and so one at a time.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine)
+endif()
+if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "run-under-wine$")
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --prefix ${PROJECT_BINARY_DIR}/wine)
+endif()
+
+# A stand-in for explorer.exe that records how it was started. Windows looks
+# for a program first in the starting program's folder, so the suite that
+# starts explorer.exe lives beside it, in a folder of their own.
+add_executable(recordexplorer ${CMAKE_CURRENT_LIST_DIR}/recordexplorer.cpp)
+set_target_properties(recordexplorer PROPERTIES OUTPUT_NAME explorer
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/shell)
+target_link_options(recordexplorer PRIVATE -municode)
+
+function(dazhe_windows_tests)
+  # The resources Windows reads from dazhe.exe.
+  dazhe_add_test(tst_exeresources_win LIBRARIES version)
+  add_dependencies(tst_exeresources_win dazhe)
+  target_compile_definitions(tst_exeresources_win PRIVATE DAZHE_EXE="$<TARGET_FILE:dazhe>"
+    DAZHE_APP_TITLE="${DAZHE_APP_TITLE}")
+
+  set_target_properties(tst_qtservices_win PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/shell)
+  add_dependencies(tst_qtservices_win recordexplorer)
+  # A static Qt links only the windows platform plugin by default.
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    if(target MATCHES "^tst_")
+      qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
+  endforeach()
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK wineprefix TIMEOUT 300)
+endfunction()
+cmake_language(DEFER CALL dazhe_windows_tests)
