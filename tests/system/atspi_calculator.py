@@ -27,7 +27,9 @@ import pyatspi  # noqa: E402
 
 HOST = os.environ.get("DAZHE_WANGZHI", "lanhe.example")
 MAIL = os.environ.get("DAZHE_YOUXIANG", "dazhe@lanhe.example")
-TITLE = os.environ.get("DAZHE_APP_TITLE", "岚禾打折计算器")
+# The window's own title, whatever the build gives message boxes as theirs.
+WINDOW_TITLE = "岚禾打折计算器"
+APP_TITLE = os.environ.get("DAZHE_APP_TITLE", WINDOW_TITLE)
 PAGE = "http://%s/?dz" % HOST
 REMINDER = "请先输入购买物品的折扣"
 BOXES = [("单价", True), ("数量", True), ("消费金额", False), ("应收金额", False),
@@ -304,8 +306,8 @@ def main():
         app = wait_for(application, 20)
         if not check(app is not None, "the program is on the accessibility bus"):
             return 1
-        frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, TITLE))
-        if not check(frame is not None, "its window is a frame named %r" % TITLE):
+        frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
+        if not check(frame is not None, "its window is a frame named %r" % WINDOW_TITLE):
             return 1
 
         boxes = {}
@@ -341,7 +343,7 @@ def main():
         rate = boxes["几折"]
         type_into(rate, "")
         if platform == "x11":
-            session.focus_window(TITLE)
+            session.focus_window(WINDOW_TITLE)
             rate.queryAction().doAction(action_names(rate).index("SetFocus"))
             check(wait_for(lambda: "focused" in states(rate)), "the rate box has the focus")
         press(button)
@@ -352,7 +354,7 @@ def main():
             time.sleep(0.5)
             check(session.screenshot(screenshot),
                   "a screenshot of the whole output is taken: %s" % screenshot)
-        answer_alert(app, TITLE, "信息", REMINDER)
+        answer_alert(app, APP_TITLE, "信息", REMINDER)
         check(text_of(boxes["折扣金额"]) == "10", "the reminder leaves the results alone")
         if platform == "x11":
             check(wait_for(lambda: "active" in states(frame) and "focused" in states(rate)),
@@ -366,7 +368,7 @@ def main():
         type_into(boxes["数量"], "1e10")
         type_into(boxes["几折"], "8")
         press(button)
-        answer_alert(app, TITLE, "警告", "超出了可以计算的范围")
+        answer_alert(app, APP_TITLE, "警告", "超出了可以计算的范围")
 
         for label, name in ((link, "the link label"), (caption, "the caption 几折：")):
             forget_opened()
