@@ -23,9 +23,9 @@ namespace {
 class QuietServices : public Services
 {
 public:
-    void messageBox(const QString &, MessageStyle, const QString &) override { ++messages; }
-    bool startProgram(const QString &, WindowStyle) override { return true; }
-    bool openDocument(const QString &, WindowStyle) override { return true; }
+    void messageBox(const QString &, MessageIcon, const QString &) override { ++messages; }
+    bool startProgram(const QString &, WindowShow) override { return true; }
+    bool openDocument(const QString &, WindowShow) override { return true; }
 
     int messages = 0;
 };
@@ -78,7 +78,7 @@ public:
 
 private:
     QuietServices m_services;
-    Dazhe m_window;
+    CalculatorWindow m_window;
     std::array<QLineEdit *, 6> m_boxes{};
     QPushButton *m_command1 = nullptr;
     PaintCounter m_paints;

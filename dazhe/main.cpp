@@ -11,8 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dazhe"));
-    QApplication::setApplicationVersion(settings::versionText());
-    QApplication::setDesktopFileName(QStringLiteral(DAZHE_APP_ID));
+    QApplication::setApplicationVersion(buildconstants::versionText());
+    QApplication::setDesktopFileName(buildconstants::applicationId());
     QApplication::setWindowIcon(applicationIcon());
     // Message boxes and menus too, not only the window.
     QApplication::setFont(chinesefont::forChineseText(QApplication::font()));
@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     // and so do Qt's own texts, such as the boxes' context menu.
     installQtChineseTexts();
 
-    QtServices services(settings::applicationTitle());
-    Dazhe window(services);
+    QtServices services(buildconstants::applicationTitle());
+    CalculatorWindow window(services);
     services.setParentWindow(&window);
     window.showCentred();
     return app.exec();

@@ -35,19 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const BoxTexts before = texts;
 
     const CalculateOutcome outcome = calculate(texts);
-    if (texts.text1 != before.text1 || texts.text2 != before.text2
-        || texts.text6 != before.text6)
+    if (texts.unitPrice != before.unitPrice || texts.quantity != before.quantity
+        || texts.rate != before.rate)
         std::abort();
     if (outcome == CalculateOutcome::RateMissing
-        && (texts.text3 != before.text3 || texts.text4 != before.text4
-            || texts.text5 != before.text5))
+        && (texts.amountSpent != before.amountSpent || texts.amountDue != before.amountDue
+            || texts.discount != before.discount))
         std::abort();
-    checkWritten(before.text3, texts.text3);
-    checkWritten(before.text4, texts.text4);
-    checkWritten(before.text5, texts.text5);
+    checkWritten(before.amountSpent, texts.amountSpent);
+    checkWritten(before.amountDue, texts.amountDue);
+    checkWritten(before.discount, texts.discount);
     // A finished click always leaves its two results as numbers.
     if (outcome == CalculateOutcome::Calculated) {
-        if (!numbertext::toNumber(texts.text4) || !numbertext::toNumber(texts.text5))
+        if (!numbertext::toNumber(texts.amountDue) || !numbertext::toNumber(texts.discount))
             std::abort();
     }
     return 0;

@@ -7,28 +7,28 @@
 
 namespace {
 
-QMessageBox::Icon iconFor(Services::MessageStyle style)
+QMessageBox::Icon iconFor(Services::MessageIcon icon)
 {
-    switch (style) {
-    case Services::Information:
+    switch (icon) {
+    case Services::MessageIcon::Information:
         return QMessageBox::Information;
-    case Services::Warning:
+    case Services::MessageIcon::Warning:
         return QMessageBox::Warning;
-    case Services::OkOnly:
+    case Services::MessageIcon::None:
         break;
     }
     return QMessageBox::NoIcon;
 }
 
 // What the icon says, for those who cannot see it.
-QString kindOf(Services::MessageStyle style)
+QString kindOf(Services::MessageIcon icon)
 {
-    switch (style) {
-    case Services::Information:
+    switch (icon) {
+    case Services::MessageIcon::Information:
         return QStringLiteral("信息");
-    case Services::Warning:
+    case Services::MessageIcon::Warning:
         return QStringLiteral("警告");
-    case Services::OkOnly:
+    case Services::MessageIcon::None:
         break;
     }
     return {};
@@ -41,12 +41,12 @@ QtServices::QtServices(QString applicationTitle)
 {
 }
 
-void QtServices::messageBox(const QString &prompt, MessageStyle style, const QString &title)
+void QtServices::messageBox(const QString &prompt, MessageIcon icon, const QString &title)
 {
     MessageDialog box(m_parentWindow);
     box.setWindowTitle(title.isEmpty() ? m_applicationTitle : title);
-    box.setIcon(iconFor(style));
-    box.setAccessibleDescription(kindOf(style));
+    box.setIcon(iconFor(icon));
+    box.setAccessibleDescription(kindOf(icon));
     box.setPrompt(prompt);
     QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

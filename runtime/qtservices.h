@@ -15,10 +15,10 @@ public:
     // Message boxes are modal to this window and centred over it.
     void setParentWindow(QWidget *window) { m_parentWindow = window; }
 
-    void messageBox(const QString &prompt, MessageStyle style,
+    void messageBox(const QString &prompt, MessageIcon icon,
                     const QString &title = QString()) override;
-    bool startProgram(const QString &commandLine, WindowStyle style) override;
-    bool openDocument(const QString &document, WindowStyle show) override;
+    bool startProgram(const QString &commandLine, WindowShow show) override;
+    bool openDocument(const QString &document, WindowShow show) override;
 
 private:
     QString m_applicationTitle;

@@ -17,7 +17,7 @@ bool isExplorer(const QString &program)
 
 } // namespace
 
-bool QtServices::startProgram(const QString &commandLine, WindowStyle style)
+bool QtServices::startProgram(const QString &commandLine, WindowShow show)
 {
     QStringList arguments = QProcess::splitCommand(commandLine);
     if (arguments.isEmpty())
@@ -26,13 +26,13 @@ bool QtServices::startProgram(const QString &commandLine, WindowStyle style)
     if (isExplorer(program)) {
         bool opened = !arguments.isEmpty();
         for (const QString &argument : std::as_const(arguments))
-            opened = openDocument(argument, style) && opened;
+            opened = openDocument(argument, show) && opened;
         return opened;
     }
     return QProcess::startDetached(program, arguments);
 }
 
-bool QtServices::openDocument(const QString &document, WindowStyle show)
+bool QtServices::openDocument(const QString &document, WindowShow show)
 {
     Q_UNUSED(show);
     QUrl url(document);

@@ -7,14 +7,14 @@
 
 namespace {
 
-WORD showCommand(Services::WindowStyle style)
+WORD showCommand(Services::WindowShow show)
 {
-    return style == Services::MinimizedFocus ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+    return show == Services::WindowShow::MinimizedWithFocus ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
 }
 
 } // namespace
 
-bool QtServices::startProgram(const QString &commandLine, WindowStyle style)
+bool QtServices::startProgram(const QString &commandLine, WindowShow show)
 {
     QStringList arguments = QProcess::splitCommand(commandLine);
     if (arguments.isEmpty())
@@ -22,14 +22,14 @@ bool QtServices::startProgram(const QString &commandLine, WindowStyle style)
     QProcess process;
     process.setProgram(arguments.takeFirst());
     process.setArguments(arguments);
-    process.setCreateProcessArgumentsModifier([style](QProcess::CreateProcessArguments *args) {
+    process.setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments *args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = showCommand(style);
+        args->startupInfo->wShowWindow = showCommand(show);
     });
     return process.startDetached();
 }
 
-bool QtServices::openDocument(const QString &document, WindowStyle show)
+bool QtServices::openDocument(const QString &document, WindowShow show)
 {
     const HINSTANCE result = ShellExecuteW(nullptr, nullptr,
                                            reinterpret_cast<LPCWSTR>(document.utf16()), nullptr,

@@ -8,31 +8,24 @@
 class Services
 {
 public:
-    // Message box styles, by the values the handlers pass.
-    enum MessageStyle {
-        OkOnly = 0,
-        Warning = 48,     // OK button and warning icon
-        Information = 64, // OK button and information icon
-    };
+    // The icon beside a message box's prompt; every box has one OK button.
+    enum class MessageIcon { None, Information, Warning };
 
     // How a started program's window first appears.
-    enum WindowStyle {
-        Normal = 1,
-        MinimizedFocus = 2,
-    };
+    enum class WindowShow { Normal, MinimizedWithFocus };
 
     virtual ~Services() = default;
 
     // Shows a modal message box and returns when it is closed. An empty
     // title shows the application title.
-    virtual void messageBox(const QString &prompt, MessageStyle style,
+    virtual void messageBox(const QString &prompt, MessageIcon icon,
                             const QString &title = QString()) = 0;
 
     // Starts the program named first in the command line with the rest as
     // its arguments; returns at once. False when it could not be started.
-    virtual bool startProgram(const QString &commandLine, WindowStyle style) = 0;
+    virtual bool startProgram(const QString &commandLine, WindowShow show) = 0;
 
     // Hands a document or link to the desktop's default action for it, with
     // no parameters of its own. False when nothing took it.
-    virtual bool openDocument(const QString &document, WindowStyle show) = 0;
+    virtual bool openDocument(const QString &document, WindowShow show) = 0;
 };

@@ -29,29 +29,29 @@ std::optional<double> number(const QString &text)
 
 CalculateOutcome calculate(BoxTexts &boxes)
 {
-    if (boxes.text6.isEmpty())
+    if (boxes.rate.isEmpty())
         return CalculateOutcome::RateMissing;
 
-    if (!boxes.text1.isEmpty() && !boxes.text2.isEmpty()) {
+    if (!boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty()) {
         const auto spent =
-            combine(number(boxes.text1), number(boxes.text2), std::multiplies<double>());
+            combine(number(boxes.unitPrice), number(boxes.quantity), std::multiplies<double>());
         if (!spent)
             return CalculateOutcome::ArithmeticError;
-        boxes.text3 = *spent;
+        boxes.amountSpent = *spent;
     }
 
     // The product first, then the division by ten. The rate box alone also
     // reads the words shops write for rates.
-    const auto due = combine(number(boxes.text3), discountrate::toRate(boxes.text6),
+    const auto due = combine(number(boxes.amountSpent), discountrate::toRate(boxes.rate),
                              [](double amount, double rate) { return amount * rate / 10; });
     if (!due)
         return CalculateOutcome::ArithmeticError;
-    boxes.text4 = *due;
+    boxes.amountDue = *due;
 
     const auto discount =
-        combine(number(boxes.text3), number(boxes.text4), std::minus<double>());
+        combine(number(boxes.amountSpent), number(boxes.amountDue), std::minus<double>());
     if (!discount)
         return CalculateOutcome::ArithmeticError;
-    boxes.text5 = *discount;
+    boxes.discount = *discount;
     return CalculateOutcome::Calculated;
 }

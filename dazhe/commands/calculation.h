@@ -3,15 +3,16 @@
 #include <QString>
 
 // The texts of the window's six boxes, the whole of what a calculation reads
-// and writes.
+// and writes, in the order of the boxes Text1 to Text6. The rate is in
+// tenths: 7 means pay 70 %.
 struct BoxTexts
 {
-    QString text1; // unit price
-    QString text2; // quantity
-    QString text3; // amount spent
-    QString text4; // amount due
-    QString text5; // discount amount
-    QString text6; // discount rate in tenths: 7 means pay 70 %
+    QString unitPrice;
+    QString quantity;
+    QString amountSpent;
+    QString amountDue;
+    QString discount;
+    QString rate;
 };
 
 enum class CalculateOutcome {

@@ -11,12 +11,12 @@ void reportCalculation(CalculateOutcome outcome, Services &services)
     case CalculateOutcome::Calculated:
         break;
     case CalculateOutcome::RateMissing:
-        services.messageBox(QStringLiteral("请先输入购买物品的折扣"), Services::Information);
+        services.messageBox(QStringLiteral("请先输入购买物品的折扣"), Services::MessageIcon::Information);
         break;
     case CalculateOutcome::ArithmeticError:
         services.messageBox(QStringLiteral("数字太大，超出了可以计算的范围，计算已停止。\r\n"
                                            "请检查输入的单价、数量、金额和折扣。"),
-                            Services::Warning);
+                            Services::MessageIcon::Warning);
         break;
     }
 }
@@ -24,19 +24,19 @@ void reportCalculation(CalculateOutcome outcome, Services &services)
 void showInstructions(Services &services)
 {
     openWebPage(services);
-    services.messageBox(information::instructionsPrompt(), Services::OkOnly,
+    services.messageBox(information::instructionsPrompt(), Services::MessageIcon::None,
                         information::instructionsTitle());
 }
 
 void showAbout(Services &services)
 {
-    services.openDocument(information::mailLink(), Services::Normal);
-    services.messageBox(information::aboutPrompt(), Services::OkOnly, information::aboutTitle());
+    services.openDocument(information::mailLink(), Services::WindowShow::Normal);
+    services.messageBox(information::aboutPrompt(), Services::MessageIcon::None, information::aboutTitle());
 }
 
 void openWebPage(Services &services)
 {
-    services.startProgram(information::webCommandLine(), Services::MinimizedFocus);
+    services.startProgram(information::webCommandLine(), Services::WindowShow::MinimizedWithFocus);
 }
 
 } // namespace commands

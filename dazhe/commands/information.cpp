@@ -10,12 +10,12 @@ const QString lineBreak = QStringLiteral("\r\n");
 
 QString webCommandLine()
 {
-    return QStringLiteral("explorer.exe http://") + settings::wangzhi() + QStringLiteral("/?dz");
+    return QStringLiteral("explorer.exe http://") + buildconstants::wangzhi() + QStringLiteral("/?dz");
 }
 
 QString mailLink()
 {
-    return QStringLiteral("Mailto:") + settings::youxiang();
+    return QStringLiteral("Mailto:") + buildconstants::youxiang();
 }
 
 QString instructionsPrompt()
@@ -32,8 +32,8 @@ QString instructionsTitle()
 
 QString aboutPrompt()
 {
-    return QStringLiteral("岚禾出品 : Http://") + settings::wangzhi() + lineBreak
-           + QStringLiteral("联系邮箱 : ") + settings::youxiang();
+    return QStringLiteral("岚禾出品 : Http://") + buildconstants::wangzhi() + lineBreak
+           + QStringLiteral("联系邮箱 : ") + buildconstants::youxiang();
 }
 
 QString aboutTitle()

@@ -1,10 +1,10 @@
 #include "form/fit.h"
 
-namespace formfit {
+namespace form {
 
 QRect place(const Control &control, double scale)
 {
-    const QRect drawn = formlayout::toPixels(control.box, scale);
+    const QRect drawn = form::toPixels(control.box, scale);
     switch (control.sizing) {
     case Control::Fixed:
         return drawn;
@@ -25,7 +25,7 @@ QRect place(const Control &control, double scale)
 
 bool fits(const std::vector<Control> &controls, double scale)
 {
-    const QRect client(QPoint(0, 0), formlayout::clientSize(scale));
+    const QRect client(QPoint(0, 0), form::clientSize(scale));
     std::vector<QRect> placed;
     placed.reserve(controls.size());
     for (const Control &control : controls) {
@@ -63,4 +63,4 @@ double fittingScale(const std::vector<Control> &controls)
     return high;
 }
 
-} // namespace formfit
+} // namespace form

@@ -13,7 +13,7 @@
 // drawn for a 9 pt font; a larger one may run a caption into its box or cut
 // a box's text. Scaling the whole form, as a denser screen does, keeps its
 // proportions and gives the text room.
-namespace formfit {
+namespace form {
 
 struct Control
 {
@@ -24,7 +24,7 @@ struct Control
                  // keeping its top-left corner
     };
 
-    formlayout::Twips box;
+    form::Twips box;
     Sizing sizing = Fixed;
     QSize need;
     std::function<int(int)> heightForWidth;
@@ -39,4 +39,4 @@ bool fits(const std::vector<Control> &controls, double scale);
 // The smallest scale from 1 at which they fit (to a thousandth), at most 4.
 double fittingScale(const std::vector<Control> &controls);
 
-} // namespace formfit
+} // namespace form

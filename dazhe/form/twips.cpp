@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace formlayout {
+namespace form {
 
 namespace {
 int toPixels(int twips, double scale)
@@ -22,4 +22,4 @@ QSize clientSize(double scale)
     return QSize(toPixels(4680, scale), toPixels(5835, scale));
 }
 
-} // namespace formlayout
+} // namespace form

@@ -4,9 +4,9 @@
 
 // The window's fixed layout, given in twips (1/1440 inch) as the form was
 // drawn: 15 twips to a logical pixel, times the form's scale where the
-// desktop's font needs more room (see formfit). Qt's device-pixel ratio maps
+// desktop's font needs more room (see form/fit.h). Qt's device-pixel ratio maps
 // logical pixels to other screen densities.
-namespace formlayout {
+namespace form {
 
 struct Twips
 {
@@ -23,4 +23,4 @@ QRect toPixels(Twips box, double scale = 1);
 // The client area below the menu bar at start.
 QSize clientSize(double scale = 1);
 
-} // namespace formlayout
+} // namespace form

@@ -10,14 +10,14 @@
 #include <cmath>
 
 Backdrop::Backdrop(const QString &photoPath, QWidget *parent)
-    : QWidget(parent), m_photo(photoPath, formlayout::clientSize())
+    : QWidget(parent), m_photo(photoPath, form::clientSize())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize Backdrop::sizeHint() const
 {
-    return formlayout::clientSize(m_scale);
+    return form::clientSize(m_scale);
 }
 
 void Backdrop::setScale(double scale)

@@ -20,11 +20,11 @@
 #include <algorithm>
 #include <limits>
 
-using formlayout::Twips;
+using form::Twips;
 
 namespace {
 
-QLineEdit *addTextBox(FixedForm &form, const char *name, Twips box)
+QLineEdit *addTextBox(ControlPlacer &form, const char *name, Twips box)
 {
     auto *edit = new QLineEdit(form.client());
     edit->setObjectName(QLatin1StringView(name));
@@ -36,20 +36,20 @@ QLineEdit *addTextBox(FixedForm &form, const char *name, Twips box)
 }
 
 template<typename Label>
-Label *addLabel(FixedForm &form, Label *label, const char *name, Twips box)
+Label *addLabel(ControlPlacer &form, Label *label, const char *name, Twips box)
 {
     label->setObjectName(QLatin1StringView(name));
     form.add(label, box);
     return label;
 }
 
-QLabel *addCaption(FixedForm &form, const QString &text, const char *name, Twips box)
+QLabel *addCaption(ControlPlacer &form, const QString &text, const char *name, Twips box)
 {
     return addLabel(form, new QLabel(text, form.client()), name, box);
 }
 
 // A red "(*必填)" mark, an element of the array Label7.
-void addRequiredMark(FixedForm &form, int index, Twips box)
+void addRequiredMark(ControlPlacer &form, int index, Twips box)
 {
     auto *mark = new QLabel(QStringLiteral("(*必填)"), form.client());
     mark->setProperty("index", index);
@@ -61,7 +61,7 @@ void addRequiredMark(FixedForm &form, int index, Twips box)
 
 } // namespace
 
-Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
 {
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
@@ -79,7 +79,7 @@ Dazhe::Dazhe(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
 // does (adjustSize() would cut it to two thirds of a small screen). Where it
 // is larger than the screen it runs off the right and bottom, keeping its
 // top-left corner, and so its title and menu bar, on the screen.
-void Dazhe::showCentred()
+void CalculatorWindow::showCentred()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     resize(sizeHint());
@@ -94,7 +94,7 @@ void Dazhe::showCentred()
     m_text1->setFocus(Qt::OtherFocusReason);
 }
 
-void Dazhe::createMenus()
+void CalculatorWindow::createMenus()
 {
     QAction *shuoming = menuBar()->addAction(QStringLiteral("说明"));
     shuoming->setObjectName(QStringLiteral("shuoming"));
@@ -111,9 +111,9 @@ void Dazhe::createMenus()
 }
 
 // Top to bottom, as the form lists them.
-void Dazhe::createControls(Backdrop *client)
+void CalculatorWindow::createControls(Backdrop *client)
 {
-    FixedForm form(client);
+    ControlPlacer form(client);
     m_text1 = addTextBox(form, "Text1", {1560, 240, 1695, 375});
     addRequiredMark(form, 1, {3480, 240, 735, 255});
     addCaption(form, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
@@ -143,14 +143,14 @@ void Dazhe::createControls(Backdrop *client)
     // still does nothing.
     m_command1->setAutoDefault(true);
     form.add(m_command1, {1920, 3480, 1335, 375});
-    connect(m_command1, &QPushButton::clicked, this, &Dazhe::calculateClicked);
+    connect(m_command1, &QPushButton::clicked, this, &CalculatorWindow::calculateClicked);
 
-    m_webLink = new WholeWordLabel(QStringLiteral("来自：Http://") + settings::wangzhi()
+    m_webLink = new WholeWordLabel(QStringLiteral("来自：Http://") + buildconstants::wangzhi()
                                        + QStringLiteral("   希望大家喜欢"),
                                    0, client);
     m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_webLink->setCursor(Qt::CrossCursor);
-    m_webLink->setToolTip(settings::wangzhi());
+    m_webLink->setToolTip(buildconstants::wangzhi());
     addLabel(form, m_webLink, "Label6", {360, 4080, 2175, 855});
 
     for (ClickLabel *link : {rateCaption, m_webLink})
@@ -160,7 +160,7 @@ void Dazhe::createControls(Backdrop *client)
 }
 
 // The rate box comes after the button, as the form was drawn.
-void Dazhe::setKeyboardOrder()
+void CalculatorWindow::setKeyboardOrder()
 {
     QWidget *const order[] = {m_text1, m_text2, m_text3, m_text4, m_text5, m_command1, m_text6};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
@@ -168,7 +168,7 @@ void Dazhe::setKeyboardOrder()
 }
 
 // Screen readers name each box by its caption, without the colon.
-void Dazhe::describeForAccessibility()
+void CalculatorWindow::describeForAccessibility()
 {
     const std::pair<QLineEdit *, const char16_t *> names[] = {
         {m_text1, u"单价"},     {m_text2, u"数量"},     {m_text3, u"消费金额"},
@@ -179,12 +179,12 @@ void Dazhe::describeForAccessibility()
     // What the red marks beside them show.
     for (QLineEdit *required : {m_text1, m_text2, m_text6})
         required->setAccessibleDescription(QStringLiteral("必填"));
-    m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + settings::wangzhi());
+    m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + buildconstants::wangzhi());
 }
 
 // The boxes show what the calculation wrote before any message about it, so
 // a step that failed is seen against the results of the steps before it.
-void Dazhe::calculateClicked()
+void CalculatorWindow::calculateClicked()
 {
     BoxTexts texts = boxTexts();
     const CalculateOutcome outcome = calculate(texts);
@@ -192,7 +192,7 @@ void Dazhe::calculateClicked()
     commands::reportCalculation(outcome, m_services);
 }
 
-BoxTexts Dazhe::boxTexts() const
+BoxTexts CalculatorWindow::boxTexts() const
 {
     return {m_text1->text(), m_text2->text(), m_text3->text(),
             m_text4->text(), m_text5->text(), m_text6->text()};
@@ -201,11 +201,11 @@ BoxTexts Dazhe::boxTexts() const
 // Only the boxes whose text changed are written, so the others keep their
 // cursor and undo history. A written box shows the start of its text, where
 // a long number's leading digits, point and sign are.
-void Dazhe::showBoxTexts(const BoxTexts &texts)
+void CalculatorWindow::showBoxTexts(const BoxTexts &texts)
 {
     const std::pair<QLineEdit *, const QString *> boxes[] = {
-        {m_text1, &texts.text1}, {m_text2, &texts.text2}, {m_text3, &texts.text3},
-        {m_text4, &texts.text4}, {m_text5, &texts.text5}, {m_text6, &texts.text6},
+        {m_text1, &texts.unitPrice}, {m_text2, &texts.quantity}, {m_text3, &texts.amountSpent},
+        {m_text4, &texts.amountDue}, {m_text5, &texts.discount}, {m_text6, &texts.rate},
     };
     for (const auto &[edit, text] : boxes) {
         if (edit->text() != *text) {

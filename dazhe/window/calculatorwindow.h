@@ -14,12 +14,12 @@ class Services;
 // The discount calculator's one window: six boxes, their captions, the "计算"
 // button, the link label and the menu bar, all at fixed places over the
 // photograph.
-class Dazhe : public QMainWindow
+class CalculatorWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Dazhe(Services &services, QWidget *parent = nullptr);
+    explicit CalculatorWindow(Services &services, QWidget *parent = nullptr);
 
     // Centres the window on its screen, the focus in the unit-price box.
     void showCentred();

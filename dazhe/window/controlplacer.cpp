@@ -26,14 +26,14 @@ int inkHeight(const QFontMetrics &metrics, const QString &text)
 // What a box holds: numbers and the rate's "折".
 const QString boxSample = QStringLiteral("0123456789.-+E折");
 
-formfit::Control measure(QWidget *widget, formlayout::Twips box)
+form::Control measure(QWidget *widget, form::Twips box)
 {
     widget->ensurePolished();
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         if (label->wordWrap())
-            return {box, formfit::Control::Wrapping, QSize(label->minimumSizeHint().width(), 0),
+            return {box, form::Control::Wrapping, QSize(label->minimumSizeHint().width(), 0),
                     [label](int width) { return label->heightForWidth(width); }};
-        return {box, formfit::Control::Label, label->sizeHint(), {}};
+        return {box, form::Control::Label, label->sizeHint(), {}};
     }
     const QFontMetrics metrics = widget->fontMetrics();
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
@@ -45,33 +45,33 @@ formfit::Control measure(QWidget *widget, formlayout::Twips box)
             edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         // A line edit keeps one more pixel clear above and below its text.
         const int chrome = option.rect.height() - contents.height() + 2;
-        return {box, formfit::Control::Fixed, QSize(0, inkHeight(metrics, boxSample) + chrome), {}};
+        return {box, form::Control::Fixed, QSize(0, inkHeight(metrics, boxSample) + chrome), {}};
     }
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        return {box, formfit::Control::Fixed,
+        return {box, form::Control::Fixed,
                 QSize(metrics.horizontalAdvance(button->text()) + 4 * frame,
                       inkHeight(metrics, button->text()) + 2 * frame),
                 {}};
     }
-    return {box, formfit::Control::Fixed, QSize(), {}};
+    return {box, form::Control::Fixed, QSize(), {}};
 }
 
 } // namespace
 
-void FixedForm::add(QWidget *control, formlayout::Twips box)
+void ControlPlacer::add(QWidget *control, form::Twips box)
 {
     m_controls.emplace_back(control, box);
 }
 
-double FixedForm::place()
+double ControlPlacer::place()
 {
-    std::vector<formfit::Control> measured;
+    std::vector<form::Control> measured;
     measured.reserve(m_controls.size());
     for (const auto &[widget, box] : m_controls)
         measured.push_back(measure(widget, box));
-    const double scale = formfit::fittingScale(measured);
+    const double scale = form::fittingScale(measured);
     for (std::size_t i = 0; i < m_controls.size(); ++i)
-        m_controls[i].first->setGeometry(formfit::place(measured[i], scale));
+        m_controls[i].first->setGeometry(form::place(measured[i], scale));
     return scale;
 }

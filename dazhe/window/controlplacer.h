@@ -11,20 +11,20 @@ class QWidget;
 // Placing them measures what each one's text needs in the desktop's font
 // and puts them all at the smallest scale at which everything fits: at the
 // usual 9 to 11 pt exactly as drawn.
-class FixedForm
+class ControlPlacer
 {
 public:
-    explicit FixedForm(QWidget *client) : m_client(client) {}
+    explicit ControlPlacer(QWidget *client) : m_client(client) {}
 
     // Where the controls go.
     QWidget *client() const { return m_client; }
 
-    void add(QWidget *control, formlayout::Twips box);
+    void add(QWidget *control, form::Twips box);
 
     // Places every control and returns the scale used.
     double place();
 
 private:
     QWidget *m_client;
-    std::vector<std::pair<QWidget *, formlayout::Twips>> m_controls;
+    std::vector<std::pair<QWidget *, form::Twips>> m_controls;
 };

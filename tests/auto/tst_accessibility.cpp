@@ -31,12 +31,12 @@ private:
     ClickLabel *clickLabel(int index) const;
 
     RecordingServices m_services;
-    Dazhe *m_window = nullptr;
+    CalculatorWindow *m_window = nullptr;
 };
 
 void TestAccessibility::initTestCase()
 {
-    m_window = new Dazhe(m_services);
+    m_window = new CalculatorWindow(m_services);
     m_window->showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -139,7 +139,7 @@ void TestAccessibility::clickLabelsPress()
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     const QList<RecordingServices::Call> expected{
-        {u"startProgram"_qs, u"explorer.exe http://"_qs + settings::wangzhi() + u"/?dz"_qs, 2, {}}};
+        {u"startProgram"_qs, u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs, {}, Services::WindowShow::MinimizedWithFocus, {}}};
     QCOMPARE(m_services.calls, expected);
 }
 

@@ -153,12 +153,12 @@ void TestCalculation::calculate()
     QFETCH(CalculateOutcome, outcome);
     BoxTexts texts = before;
     QCOMPARE(::calculate(texts), outcome);
-    QCOMPARE(texts.text1, after.text1);
-    QCOMPARE(texts.text2, after.text2);
-    QCOMPARE(texts.text3, after.text3);
-    QCOMPARE(texts.text4, after.text4);
-    QCOMPARE(texts.text5, after.text5);
-    QCOMPARE(texts.text6, after.text6);
+    QCOMPARE(texts.unitPrice, after.unitPrice);
+    QCOMPARE(texts.quantity, after.quantity);
+    QCOMPARE(texts.amountSpent, after.amountSpent);
+    QCOMPARE(texts.amountDue, after.amountDue);
+    QCOMPARE(texts.discount, after.discount);
+    QCOMPARE(texts.rate, after.rate);
 }
 
 void TestCalculation::secondClickChangesNothing()
@@ -167,9 +167,9 @@ void TestCalculation::secondClickChangesNothing()
     QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
     const BoxTexts first = texts;
     QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
-    QCOMPARE(texts.text3, first.text3);
-    QCOMPARE(texts.text4, first.text4);
-    QCOMPARE(texts.text5, first.text5);
+    QCOMPARE(texts.amountSpent, first.amountSpent);
+    QCOMPARE(texts.amountDue, first.amountDue);
+    QCOMPARE(texts.discount, first.discount);
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)

@@ -49,7 +49,7 @@ void TestChineseFont::aSimplifiedChineseFaceIsInstalled()
 void TestChineseFont::chineseTextsUseIt()
 {
     RecordingServices services;
-    Dazhe window(services);
+    CalculatorWindow window(services);
     // As the font database names it in this locale.
     const QString face = QRawFont::fromFont(QFont(chinesefont::installedFace())).familyName();
     QList<QPair<QString, QFont>> texts;

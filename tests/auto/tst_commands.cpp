@@ -26,7 +26,7 @@ void TestCommands::missingRateReminds()
 {
     RecordingServices services;
     commands::reportCalculation(CalculateOutcome::RateMissing, services);
-    const QList<Call> expected{{u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, 64, QString()}};
+    const QList<Call> expected{{u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information, {}, QString()}};
     QCOMPARE(services.calls, expected);
 }
 
@@ -36,7 +36,7 @@ void TestCommands::faultWarns()
     commands::reportCalculation(CalculateOutcome::ArithmeticError, services);
     QCOMPARE(services.calls.size(), 1);
     QCOMPARE(services.calls[0].what, u"messageBox"_qs);
-    QCOMPARE(services.calls[0].style, int(Services::Warning));
+    QCOMPARE(services.calls[0].icon, std::optional(Services::MessageIcon::Warning));
     QVERIFY(services.calls[0].title.isEmpty()); // so it carries the application title
     QVERIFY(services.calls[0].text.contains(u"超出了可以计算的范围"_qs));
 }
@@ -53,11 +53,11 @@ void TestCommands::instructions()
     RecordingServices services;
     commands::showInstructions(services);
     const QList<Call> expected{
-        {u"startProgram"_qs, u"explorer.exe http://"_qs + settings::wangzhi() + u"/?dz"_qs, 2, {}},
+        {u"startProgram"_qs, u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs, {}, Services::WindowShow::MinimizedWithFocus, {}},
         {u"messageBox"_qs,
          u"输入购买商品的单价和数量之后\r\n然后再输入打折率如7折可以输入7\r\n"
          u"或者可以直接输入消费金额和几折"_qs,
-         0, u"说明"_qs},
+         Services::MessageIcon::None, {}, u"说明"_qs},
     };
     QCOMPARE(services.calls, expected);
 }
@@ -67,11 +67,11 @@ void TestCommands::about()
     RecordingServices services;
     commands::showAbout(services);
     const QList<Call> expected{
-        {u"openDocument"_qs, u"Mailto:"_qs + settings::youxiang(), 1, {}},
+        {u"openDocument"_qs, u"Mailto:"_qs + buildconstants::youxiang(), {}, Services::WindowShow::Normal, {}},
         {u"messageBox"_qs,
-         u"岚禾出品 : Http://"_qs + settings::wangzhi() + u"\r\n联系邮箱 : "_qs
-             + settings::youxiang(),
-         0, u"关于"_qs},
+         u"岚禾出品 : Http://"_qs + buildconstants::wangzhi() + u"\r\n联系邮箱 : "_qs
+             + buildconstants::youxiang(),
+         Services::MessageIcon::None, {}, u"关于"_qs},
     };
     QCOMPARE(services.calls, expected);
 }
@@ -80,7 +80,8 @@ void TestCommands::webLink()
 {
     RecordingServices services;
     commands::openWebPage(services);
-    const QList<Call> expected{{u"startProgram"_qs, information::webCommandLine(), 2, {}}};
+    const QList<Call> expected{{u"startProgram"_qs, u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs, {},
+                                Services::WindowShow::MinimizedWithFocus, {}}};
     QCOMPARE(services.calls, expected);
 }
 

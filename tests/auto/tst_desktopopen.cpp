@@ -33,7 +33,7 @@ private:
 
     QString m_log;
     std::unique_ptr<QtServices> m_services;
-    std::unique_ptr<Dazhe> m_window;
+    std::unique_ptr<CalculatorWindow> m_window;
 };
 
 void TestDesktopOpen::initTestCase()
@@ -41,8 +41,8 @@ void TestDesktopOpen::initTestCase()
     m_log = qEnvironmentVariable("DAZHE_OPENED_LOG");
     QVERIFY2(!m_log.isEmpty(), "run through tests/run-under-xvfb or tests/run-under-wine");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral(DAZHE_DESKTOP_PLATFORM));
-    m_services = std::make_unique<QtServices>(settings::applicationTitle());
-    m_window = std::make_unique<Dazhe>(*m_services);
+    m_services = std::make_unique<QtServices>(buildconstants::applicationTitle());
+    m_window = std::make_unique<CalculatorWindow>(*m_services);
     m_services->setParentWindow(m_window.get());
     m_window->showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -95,21 +95,21 @@ void TestDesktopOpen::labelsOpenTheWebPage()
                            [index](ClickLabel *l) { return l->index() == index; });
     QVERIFY(it != links.end());
     QTest::mouseClick(*it, Qt::LeftButton, {}, QPoint(2, 2));
-    const QStringList expected{u"http://"_qs + settings::wangzhi() + u"/?dz"_qs};
+    const QStringList expected{u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs};
     QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
 }
 
 void TestDesktopOpen::instructionsOpenTheWebPage()
 {
     QCOMPARE(runMenuCommand("shuoming"), u"说明"_qs);
-    const QStringList expected{u"http://"_qs + settings::wangzhi() + u"/?dz"_qs};
+    const QStringList expected{u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs};
     QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
 }
 
 void TestDesktopOpen::aboutOpensTheMailer()
 {
     QCOMPARE(runMenuCommand("guanyu"), u"关于"_qs);
-    const QStringList expected{u"mailto:"_qs + settings::youxiang()};
+    const QStringList expected{u"mailto:"_qs + buildconstants::youxiang()};
     QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
 }
 

@@ -26,11 +26,11 @@ private Q_SLOTS:
     void textsOverlapNothing();
 
 private:
-    Dazhe *windowAt(int points);
+    CalculatorWindow *windowAt(int points);
 
     QFont m_desktopFont;
     RecordingServices m_services;
-    std::unique_ptr<Dazhe> m_window;
+    std::unique_ptr<CalculatorWindow> m_window;
 };
 
 void TestFontSize::initTestCase()
@@ -44,12 +44,12 @@ void TestFontSize::cleanup()
     QApplication::setFont(m_desktopFont);
 }
 
-Dazhe *TestFontSize::windowAt(int points)
+CalculatorWindow *TestFontSize::windowAt(int points)
 {
     QFont font = m_desktopFont;
     font.setPointSize(points);
     QApplication::setFont(font);
-    m_window = std::make_unique<Dazhe>(m_services);
+    m_window = std::make_unique<CalculatorWindow>(m_services);
     m_window->showCentred();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
@@ -123,7 +123,7 @@ void TestFontSize::linkBreaksBetweenWords_data()
 void TestFontSize::linkBreaksBetweenWords()
 {
     QFETCH(int, points);
-    Dazhe *window = windowAt(points);
+    CalculatorWindow *window = windowAt(points);
     QVERIFY(window);
     QLabel *link = nullptr;
     for (QLabel *label : window->findChildren<QLabel *>(u"Label6"_qs))
@@ -133,7 +133,7 @@ void TestFontSize::linkBreaksBetweenWords()
     const QList<QPair<int, int>> lines = inkedLines(ink(link));
     const QList<QPair<int, int>> expected = {
         inkOf(u"来自："_qs, link),
-        inkOf(u"Http://"_qs + settings::wangzhi(), link),
+        inkOf(u"Http://"_qs + buildconstants::wangzhi(), link),
         inkOf(u"希望大家喜欢"_qs, link),
     };
     QCOMPARE(lines.size(), expected.size());
@@ -193,7 +193,7 @@ void TestFontSize::textsOverlapNothing()
 {
     QFETCH(int, points);
     QFETCH(bool, asDrawn);
-    Dazhe *window = windowAt(points);
+    CalculatorWindow *window = windowAt(points);
     QVERIFY(window);
     QWidget *client = window->centralWidget();
     if (asDrawn) {

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using formfit::Control;
+using form::Control;
 
 // The form's scale for what its controls' texts need.
 class TestFormFit : public QObject
@@ -17,24 +17,24 @@ private Q_SLOTS:
 
 void TestFormFit::placing()
 {
-    const formlayout::Twips caption{360, 1410, 900, 180}; // 24, 94, 60 x 12
-    QCOMPARE(formfit::place({caption, Control::Label, QSize(70, 18), {}}, 1), QRect(24, 91, 70, 18));
-    QCOMPARE(formfit::place({caption, Control::Label, QSize(10, 5), {}}, 2), QRect(48, 188, 120, 24));
+    const form::Twips caption{360, 1410, 900, 180}; // 24, 94, 60 x 12
+    QCOMPARE(form::place({caption, Control::Label, QSize(70, 18), {}}, 1), QRect(24, 91, 70, 18));
+    QCOMPARE(form::place({caption, Control::Label, QSize(10, 5), {}}, 2), QRect(48, 188, 120, 24));
     const auto lines = [](int width) { return width < 100 ? 60 : 30; };
-    QCOMPARE(formfit::place({caption, Control::Wrapping, QSize(80, 0), lines}, 1),
+    QCOMPARE(form::place({caption, Control::Wrapping, QSize(80, 0), lines}, 1),
              QRect(24, 94, 80, 60));
-    QCOMPARE(formfit::place({caption, Control::Wrapping, QSize(0, 0), lines}, 2),
+    QCOMPARE(form::place({caption, Control::Wrapping, QSize(0, 0), lines}, 2),
              QRect(48, 188, 120, 30));
-    QCOMPARE(formfit::place({caption, Control::Fixed, QSize(500, 500), {}}, 1), QRect(24, 94, 60, 12));
+    QCOMPARE(form::place({caption, Control::Fixed, QSize(500, 500), {}}, 1), QRect(24, 94, 60, 12));
 }
 
 void TestFormFit::smallestScale_data()
 {
     QTest::addColumn<std::vector<Control>>("controls");
     QTest::addColumn<double>("scale");
-    const formlayout::Twips box{1560, 1320, 1695, 375};    // 104, 88, 113 x 25
-    const formlayout::Twips caption{360, 1410, 900, 180}; // 24, 94, 60 x 12
-    const formlayout::Twips link{360, 4080, 2175, 855};   // 24, 272, 145 x 57
+    const form::Twips box{1560, 1320, 1695, 375};    // 104, 88, 113 x 25
+    const form::Twips caption{360, 1410, 900, 180}; // 24, 94, 60 x 12
+    const form::Twips link{360, 4080, 2175, 855};   // 24, 272, 145 x 57
     QTest::newRow("as drawn") << std::vector<Control>{{box, Control::Fixed, QSize(0, 25), {}},
                                                       {caption, Control::Label, QSize(80, 17), {}}}
                               << 1.0;
@@ -58,11 +58,11 @@ void TestFormFit::smallestScale()
 {
     QFETCH(std::vector<Control>, controls);
     QFETCH(double, scale);
-    const double found = formfit::fittingScale(controls);
+    const double found = form::fittingScale(controls);
     QVERIFY2(qAbs(found - scale) < 0.01, qPrintable(QString::number(found)));
     if (found > 1 && found < 4) {
-        QVERIFY(formfit::fits(controls, found));
-        QVERIFY(!formfit::fits(controls, found - 0.005));
+        QVERIFY(form::fits(controls, found));
+        QVERIFY(!form::fits(controls, found - 0.005));
     }
 }
 

@@ -30,13 +30,13 @@ private:
     QImage render(qreal ratio) const;
 
     RecordingServices m_services;
-    Dazhe *m_window = nullptr;
+    CalculatorWindow *m_window = nullptr;
 };
 
 void TestHighDpi::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    m_window = new Dazhe(m_services);
+    m_window = new CalculatorWindow(m_services);
     m_window->showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QCOMPARE(m_window->centralWidget()->size(), QSize(312, 389));

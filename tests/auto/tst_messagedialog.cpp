@@ -22,44 +22,44 @@ private Q_SLOTS:
 
 void TestMessageDialog::shows_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<Services::MessageIcon>("asked");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownTitle");
-    QTest::addColumn<int>("icon");
+    QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<QString>("kind"); // what a screen reader hears for the icon
 
     QTest::newRow("information, application title")
-        << int(Services::Information) << QString() << u"应用标题"_qs
-        << int(QMessageBox::Information) << u"信息"_qs;
-    QTest::newRow("plain, own title") << int(Services::OkOnly) << u"说明"_qs << u"说明"_qs
-                                      << int(QMessageBox::NoIcon) << QString();
-    QTest::newRow("warning") << int(Services::Warning) << QString() << u"应用标题"_qs
-                             << int(QMessageBox::Warning) << u"警告"_qs;
+        << Services::MessageIcon::Information << QString() << u"应用标题"_qs
+        << QMessageBox::Information << u"信息"_qs;
+    QTest::newRow("plain, own title") << Services::MessageIcon::None << u"说明"_qs << u"说明"_qs
+                                      << QMessageBox::NoIcon << QString();
+    QTest::newRow("warning") << Services::MessageIcon::Warning << QString() << u"应用标题"_qs
+                             << QMessageBox::Warning << u"警告"_qs;
 }
 
 void TestMessageDialog::shows()
 {
-    QFETCH(int, style);
+    QFETCH(Services::MessageIcon, asked);
     QFETCH(QString, title);
     QFETCH(QString, shownTitle);
-    QFETCH(int, icon);
+    QFETCH(QMessageBox::Icon, icon);
     QFETCH(QString, kind);
     // The box is deleted once closed, so what it showed is read in the timer.
     QString seenTitle, seenText, seenButton, seenKind;
-    int seenIcon = -1;
+    QMessageBox::Icon seenIcon = QMessageBox::Critical;
     QtServices services(u"应用标题"_qs);
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
         QVERIFY(box);
         seenTitle = box->windowTitle();
         seenText = box->text();
-        seenIcon = int(box->icon());
+        seenIcon = box->icon();
         seenButton = box->buttons().value(0)->text();
         if (QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box))
             seenKind = alert->text(QAccessible::Description);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    services.messageBox(u"第一行\r\n第二行"_qs, Services::MessageStyle(style), title);
+    services.messageBox(u"第一行\r\n第二行"_qs, asked, title);
     QCOMPARE(seenTitle, shownTitle);
     QCOMPARE(seenIcon, icon);
     QCOMPARE(seenText, u"第一行\n第二行"_qs);

@@ -27,11 +27,11 @@ private Q_SLOTS:
     void followsAPaletteChange();
 
 private:
-    Dazhe *windowWith(const QPalette &palette);
+    CalculatorWindow *windowWith(const QPalette &palette);
 
     QPalette m_desktopPalette;
     RecordingServices m_services;
-    std::unique_ptr<Dazhe> m_window;
+    std::unique_ptr<CalculatorWindow> m_window;
 };
 
 namespace {
@@ -91,10 +91,10 @@ void TestPalette::cleanup()
     QApplication::setPalette(m_desktopPalette);
 }
 
-Dazhe *TestPalette::windowWith(const QPalette &palette)
+CalculatorWindow *TestPalette::windowWith(const QPalette &palette)
 {
     QApplication::setPalette(palette);
-    m_window = std::make_unique<Dazhe>(m_services);
+    m_window = std::make_unique<CalculatorWindow>(m_services);
     m_window->showCentred();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
@@ -118,7 +118,7 @@ void TestPalette::textsOnThePhotograph()
 {
     QFETCH(QPalette, palette);
     QFETCH(bool, keepsItsColour);
-    Dazhe *window = windowWith(palette);
+    CalculatorWindow *window = windowWith(palette);
     QVERIFY(window);
     QWidget *client = window->centralWidget();
     const QImage shot = client->grab().toImage();
@@ -150,7 +150,7 @@ void TestPalette::textsOnThePhotograph()
 void TestPalette::boxesKeepTheDesktopsColours()
 {
     const QPalette dark = darkPalette();
-    Dazhe *window = windowWith(dark);
+    CalculatorWindow *window = windowWith(dark);
     QVERIFY(window);
     auto *text1 = window->findChild<QLineEdit *>(u"Text1"_qs);
     auto *command1 = window->findChild<QPushButton *>(u"Command1"_qs);
@@ -165,7 +165,7 @@ void TestPalette::boxesKeepTheDesktopsColours()
 // Switching the desktop to a dark palette while the window is open.
 void TestPalette::followsAPaletteChange()
 {
-    Dazhe *window = windowWith(withText(QColor(0x10, 0x20, 0x60)));
+    CalculatorWindow *window = windowWith(withText(QColor(0x10, 0x20, 0x60)));
     QVERIFY(window);
     auto *caption = window->findChild<QLabel *>(u"Label1"_qs);
     QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0x10, 0x20, 0x60));

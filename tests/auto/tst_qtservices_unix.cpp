@@ -52,7 +52,7 @@ void TestQtServices::explorerOpensTheWebPage()
 {
     QtServices services(u"标题"_qs);
     QVERIFY(services.startProgram(u"explorer.exe http://lanhe.example/?dz"_qs,
-                                  Services::MinimizedFocus));
+                                  Services::WindowShow::MinimizedWithFocus));
     QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(u"http://lanhe.example/?dz"_qs)});
     QCOMPARE(m_catcher.urls.value(0).toString(), u"http://lanhe.example/?dz"_qs);
 }
@@ -60,7 +60,7 @@ void TestQtServices::explorerOpensTheWebPage()
 void TestQtServices::mailLinkOpensTheMailer()
 {
     QtServices services(u"标题"_qs);
-    QVERIFY(services.openDocument(u"Mailto:dazhe@lanhe.example"_qs, Services::Normal));
+    QVERIFY(services.openDocument(u"Mailto:dazhe@lanhe.example"_qs, Services::WindowShow::Normal));
     QCOMPARE(m_catcher.urls.size(), 1);
     // Schemes are case-insensitive; the opener gets the canonical form.
     QCOMPARE(m_catcher.urls[0].toString(), u"mailto:dazhe@lanhe.example"_qs);
@@ -69,8 +69,8 @@ void TestQtServices::mailLinkOpensTheMailer()
 void TestQtServices::emptyCommandLineFails()
 {
     QtServices services(u"标题"_qs);
-    QVERIFY(!services.startProgram(u"   "_qs, Services::MinimizedFocus));
-    QVERIFY(!services.startProgram(u"explorer.exe"_qs, Services::MinimizedFocus));
+    QVERIFY(!services.startProgram(u"   "_qs, Services::WindowShow::MinimizedWithFocus));
+    QVERIFY(!services.startProgram(u"explorer.exe"_qs, Services::WindowShow::MinimizedWithFocus));
     QVERIFY(m_catcher.urls.isEmpty());
 }
 
@@ -82,7 +82,7 @@ void TestQtServices::noShellInBetween()
         QCoreApplication::applicationPid()));
     QFile::remove(marker);
     QtServices services(u"标题"_qs);
-    services.startProgram(u"echo hello; touch "_qs + marker, Services::MinimizedFocus);
+    services.startProgram(u"echo hello; touch "_qs + marker, Services::WindowShow::MinimizedWithFocus);
     QTest::qWait(300);
     QVERIFY(!QFile::exists(marker));
 }

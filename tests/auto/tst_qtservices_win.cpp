@@ -50,19 +50,19 @@ void TestQtServicesWin::init()
 
 void TestQtServicesWin::explorerStartsWithTheWindowStyle_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<Services::WindowShow>("show");
     QTest::addColumn<int>("showWindow");
-    QTest::newRow("minimised, with focus") << int(Services::MinimizedFocus) << 2; // SW_SHOWMINIMIZED
-    QTest::newRow("normal") << int(Services::Normal) << 1;                      // SW_SHOWNORMAL
+    QTest::newRow("minimised, with focus") << Services::WindowShow::MinimizedWithFocus << 2; // SW_SHOWMINIMIZED
+    QTest::newRow("normal") << Services::WindowShow::Normal << 1;                      // SW_SHOWNORMAL
 }
 
 void TestQtServicesWin::explorerStartsWithTheWindowStyle()
 {
-    QFETCH(int, style);
+    QFETCH(Services::WindowShow, show);
     QFETCH(int, showWindow);
     QtServices services(u"标题"_qs);
     QVERIFY(services.startProgram(u"explorer.exe http://lanhe.example/?dz"_qs,
-                                  Services::WindowStyle(style)));
+                                  show));
     QTRY_COMPARE_WITH_TIMEOUT(lines(m_explorerLog).size(), 1, 10000);
     const QStringList record = lines(m_explorerLog).constFirst().split(u'\t');
     QCOMPARE(record.size(), 2);
@@ -80,7 +80,7 @@ void TestQtServicesWin::mailLinkGoesToTheShell()
         QSKIP("the mail program's stand-in exists only under tests/run-under-wine");
     QFile::remove(opened);
     QtServices services(u"标题"_qs);
-    QVERIFY(services.openDocument(u"Mailto:dazhe@lanhe.example"_qs, Services::Normal));
+    QVERIFY(services.openDocument(u"Mailto:dazhe@lanhe.example"_qs, Services::WindowShow::Normal));
     QTRY_COMPARE_WITH_TIMEOUT(lines(opened).size(), 1, 10000);
     QCOMPARE(QUrl(lines(opened).constFirst()), QUrl(u"mailto:dazhe@lanhe.example"_qs));
 }
@@ -101,9 +101,9 @@ void TestQtServicesWin::failuresReturnFalse()
     QFETCH(QString, commandLine);
     QFETCH(QString, document);
     QtServices services(u"标题"_qs);
-    QVERIFY(!services.startProgram(commandLine, Services::MinimizedFocus));
+    QVERIFY(!services.startProgram(commandLine, Services::WindowShow::MinimizedWithFocus));
     if (!document.isEmpty())
-        QVERIFY(!services.openDocument(QDir::toNativeSeparators(document), Services::Normal));
+        QVERIFY(!services.openDocument(QDir::toNativeSeparators(document), Services::WindowShow::Normal));
     QVERIFY(lines(m_explorerLog).isEmpty());
 }
 
@@ -115,7 +115,7 @@ void TestQtServicesWin::noShellInBetween()
     QtServices services(u"标题"_qs);
     QVERIFY(!services.startProgram(u"echo hello & type nul > "_qs
                                        + QDir::toNativeSeparators(marker),
-                                   Services::MinimizedFocus));
+                                   Services::WindowShow::MinimizedWithFocus));
     QTest::qWait(300);
     QVERIFY(!QFile::exists(marker));
 }

@@ -34,7 +34,7 @@ void TestStartSize::screenIsTheOneAskedFor()
 void TestStartSize::wholeWindowCentred()
 {
     RecordingServices services;
-    Dazhe window(services);
+    CalculatorWindow window(services);
     window.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget *client = window.centralWidget();

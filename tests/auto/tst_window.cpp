@@ -54,13 +54,13 @@ private:
     QLabel *label(const char *name, int index = -1) const;
 
     RecordingServices *m_services = nullptr;
-    Dazhe *m_window = nullptr;
+    CalculatorWindow *m_window = nullptr;
 };
 
 void TestWindow::init()
 {
     m_services = new RecordingServices;
-    m_window = new Dazhe(*m_services);
+    m_window = new CalculatorWindow(*m_services);
     m_window->showCentred();
     QApplication::setActiveWindow(m_window);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -160,7 +160,7 @@ void TestWindow::captionsFit_data()
     QTest::newRow("Label6 rate") << u"Label6"_qs << 1 << u"几折："_qs << QRect(24, 198, 60, 12);
     QTest::newRow("Label6 link")
         << u"Label6"_qs << 0
-        << u"来自：Http://"_qs + settings::wangzhi() + u"   希望大家喜欢"_qs
+        << u"来自：Http://"_qs + buildconstants::wangzhi() + u"   希望大家喜欢"_qs
         << QRect(24, 272, 145, 57);
     for (int i = 0; i < 3; ++i) {
         const int tops[] = {192, 16, 56};
@@ -312,7 +312,7 @@ void TestWindow::emptyRateReminds()
     box("Text3")->setText(u"100"_qs);
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
     const QList<RecordingServices::Call> expected{
-        {u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, 64, QString()}};
+        {u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information, {}, QString()}};
     QCOMPARE(m_services->calls, expected);
     QVERIFY(box("Text4")->text().isEmpty());
 }
@@ -329,7 +329,7 @@ void TestWindow::faultShowsEarlierStepsFirst()
     m_services->whileBoxShows = [&] { behindTheBox = box("Text3")->text(); };
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
     QCOMPARE(m_services->calls.size(), 1);
-    QCOMPARE(m_services->calls[0].style, int(Services::Warning));
+    QCOMPARE(m_services->calls[0].icon, std::optional(Services::MessageIcon::Warning));
     QCOMPARE(behindTheBox, u"1E+301"_qs);
     QCOMPARE(box("Text4")->text(), u"old"_qs);
     QVERIFY(m_window->isVisible());
@@ -431,7 +431,7 @@ void TestWindow::labelClicks()
     if (opens) {
         const QList<RecordingServices::Call> expected{
             {u"startProgram"_qs,
-             u"explorer.exe http://"_qs + settings::wangzhi() + u"/?dz"_qs, 2, {}}};
+             u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs, {}, Services::WindowShow::MinimizedWithFocus, {}}};
         QCOMPARE(m_services->calls, expected);
     } else {
         QVERIFY(m_services->calls.isEmpty());
@@ -463,7 +463,7 @@ void TestWindow::linkLabelLooks()
 {
     QLabel *link = label("Label6", 0);
     QCOMPARE(link->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(link->toolTip(), settings::wangzhi());
+    QCOMPARE(link->toolTip(), buildconstants::wangzhi());
     QVERIFY(link->wordWrap());
     QCOMPARE(label("Label6", 1)->cursor().shape(), Qt::ArrowCursor);
     for (QLabel *mark : labels("Label7"))

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Services that show and start nothing, but note every request in order.
 class RecordingServices : public Services
@@ -15,28 +16,29 @@ public:
     {
         QString what; // "messageBox", "startProgram" or "openDocument"
         QString text; // the prompt, command line or document
-        int style = 0;
+        std::optional<MessageIcon> icon; // a message box's
+        std::optional<WindowShow> show;  // a started program's or document's
         QString title;
 
         bool operator==(const Call &) const = default;
     };
 
-    void messageBox(const QString &prompt, MessageStyle style, const QString &title) override
+    void messageBox(const QString &prompt, MessageIcon icon, const QString &title) override
     {
-        calls.append({QStringLiteral("messageBox"), prompt, style, title});
+        calls.append({QStringLiteral("messageBox"), prompt, icon, {}, title});
         if (whileBoxShows)
             whileBoxShows();
     }
 
-    bool startProgram(const QString &commandLine, WindowStyle style) override
+    bool startProgram(const QString &commandLine, WindowShow show) override
     {
-        calls.append({QStringLiteral("startProgram"), commandLine, style, {}});
+        calls.append({QStringLiteral("startProgram"), commandLine, {}, show, {}});
         return startSucceeds;
     }
 
-    bool openDocument(const QString &document, WindowStyle show) override
+    bool openDocument(const QString &document, WindowShow show) override
     {
-        calls.append({QStringLiteral("openDocument"), document, show, {}});
+        calls.append({QStringLiteral("openDocument"), document, {}, show, {}});
         return startSucceeds;
     }
 
@@ -48,8 +50,10 @@ public:
 
 inline char *toString(const RecordingServices::Call &call)
 {
+    const QString style = call.icon ? QStringLiteral("icon %1").arg(int(*call.icon))
+                          : call.show ? QStringLiteral("show %1").arg(int(*call.show))
+                                      : QStringLiteral("-");
     const QString text = call.what + QStringLiteral("(\"") + call.text + QStringLiteral("\", ")
-                         + QString::number(call.style) + QStringLiteral(", \"") + call.title
-                         + QStringLiteral("\")");
+                         + style + QStringLiteral(", \"") + call.title + QStringLiteral("\")");
     return qstrdup(text.toUtf8().constData());
 }
