@@ -4,8 +4,7 @@
 // the boxes got in the timed part of each iteration: the drawing is in the
 // time.
 // Run: scripts/bench window
-#include "window/calculatorwindow.h"
-#include "runtime/services.h"
+#include "harness/windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,16 +18,6 @@
 #include <memory>
 
 namespace {
-
-class QuietServices : public Services
-{
-public:
-    void messageBox(const QString &, MessageIcon, const QString &) override { ++messages; }
-    bool startProgram(const QString &, WindowShow) override { return true; }
-    bool openDocument(const QString &, WindowShow) override { return true; }
-
-    int messages = 0;
-};
 
 class PaintCounter : public QObject
 {
@@ -48,26 +37,23 @@ public:
 class Window
 {
 public:
-    Window() : m_window(m_services)
+    Window()
     {
-        m_window.showCentred();
-        QApplication::setActiveWindow(&m_window);
-        if (!QTest::qWaitForWindowExposed(&m_window))
-            qFatal("the window was never exposed");
+        if (!m_fixture.show(true))
+            qFatal("the window was never active");
+        const char *const names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
         for (int i = 0; i < 6; ++i) {
-            const QString name = QStringLiteral("Text%1").arg(i + 1);
-            m_boxes[i] = m_window.findChild<QLineEdit *>(name);
+            m_boxes[i] = m_fixture.box(names[i]);
             m_boxes[i]->installEventFilter(&m_paints);
         }
-        m_command1 = m_window.findChild<QPushButton *>(QStringLiteral("Command1"));
         settle();
     }
 
     QLineEdit *box(int number) const { return m_boxes[number - 1]; }
-    QPushButton *command1() const { return m_command1; }
+    QPushButton *command1() const { return m_fixture.button(); }
     long paints() const { return m_paints.paints; }
     void countPaints(bool on) { m_paints.counting = on; }
-    int messages() const { return m_services.messages; }
+    qsizetype messages() const { return m_fixture.services().calls.size(); }
 
     // Delivers what is queued, the repaints among it.
     static void settle()
@@ -77,10 +63,8 @@ public:
     }
 
 private:
-    QuietServices m_services;
-    CalculatorWindow m_window;
+    WindowFixture m_fixture;
     std::array<QLineEdit *, 6> m_boxes{};
-    QPushButton *m_command1 = nullptr;
     PaintCounter m_paints;
 };
 

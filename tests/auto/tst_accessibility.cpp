@@ -1,13 +1,14 @@
-#include "widgets/clicklabel.h"
-#include "window/calculatorwindow.h"
-#include "harness/recordingservices.h"
 #include "commands/buildconstants.h"
+#include "harness/windowfixture.h"
+#include "widgets/clicklabel.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 // What a screen reader is told about the window's controls, and what it can
 // do with them, as Qt's accessibility objects give it.
@@ -30,25 +31,25 @@ private Q_SLOTS:
 private:
     ClickLabel *clickLabel(int index) const;
 
-    RecordingServices m_services;
+    std::unique_ptr<WindowFixture> m_fixture;
     CalculatorWindow *m_window = nullptr;
 };
 
 void TestAccessibility::initTestCase()
 {
-    m_window = new CalculatorWindow(m_services);
-    m_window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_fixture = std::make_unique<WindowFixture>();
+    m_window = &m_fixture->window();
+    QVERIFY(m_fixture->show());
 }
 
 void TestAccessibility::cleanupTestCase()
 {
-    delete m_window;
+    m_fixture.reset();
 }
 
 void TestAccessibility::init()
 {
-    m_services.calls.clear();
+    m_fixture->services().calls.clear();
 }
 
 ClickLabel *TestAccessibility::clickLabel(int index) const
@@ -98,7 +99,7 @@ void TestAccessibility::boxesAreNamedByTheirCaptions()
 void TestAccessibility::button()
 {
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
-        m_window->findChild<QPushButton *>(u"Command1"_qs));
+        m_fixture->button());
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), u"计算"_qs);
 }
@@ -140,7 +141,7 @@ void TestAccessibility::clickLabelsPress()
     actions->doAction(QAccessibleActionInterface::pressAction());
     const QList<RecordingServices::Call> expected{
         {u"startProgram"_qs, u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs, {}, Services::WindowShow::MinimizedWithFocus, {}}};
-    QCOMPARE(m_services.calls, expected);
+    QCOMPARE(m_fixture->services().calls, expected);
 }
 
 void TestAccessibility::menuCommandsAnswerFirst_data()
@@ -165,11 +166,11 @@ void TestAccessibility::menuCommandsAnswerFirst()
     QVERIFY(command);
     QCOMPARE(command->text(QAccessible::Name), title);
     command->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(m_services.calls.isEmpty());
-    QTRY_COMPARE(m_services.calls.size(), 2);
-    QCOMPARE(m_services.calls[0].what, first);
-    QCOMPARE(m_services.calls[1].what, u"messageBox"_qs);
-    QCOMPARE(m_services.calls[1].title, title);
+    QVERIFY(m_fixture->services().calls.isEmpty());
+    QTRY_COMPARE(m_fixture->services().calls.size(), 2);
+    QCOMPARE(m_fixture->services().calls[0].what, first);
+    QCOMPARE(m_fixture->services().calls[1].what, u"messageBox"_qs);
+    QCOMPARE(m_fixture->services().calls[1].title, title);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,6 +1,5 @@
 #include "widgets/chinesefont.h"
-#include "window/calculatorwindow.h"
-#include "harness/recordingservices.h"
+#include "harness/windowfixture.h"
 
 #include <QApplication>
 #include <QGlyphRun>
@@ -48,8 +47,8 @@ void TestChineseFont::aSimplifiedChineseFaceIsInstalled()
 // theirs comes from the Chinese face.
 void TestChineseFont::chineseTextsUseIt()
 {
-    RecordingServices services;
-    CalculatorWindow window(services);
+    WindowFixture fixture;
+    const CalculatorWindow &window = fixture.window();
     // As the font database names it in this locale.
     const QString face = QRawFont::fromFont(QFont(chinesefont::installedFace())).familyName();
     QList<QPair<QString, QFont>> texts;
@@ -57,7 +56,7 @@ void TestChineseFont::chineseTextsUseIt()
         if (label->objectName() != u"Label7"_qs && !label->text().contains(u':'))
             texts.append({label->text(), label->font()});
     }
-    auto *command1 = window.findChild<QPushButton *>(u"Command1"_qs);
+    const QPushButton *command1 = fixture.button();
     texts.append({command1->text(), command1->font()});
     for (const QAction *action : window.menuBar()->actions())
         texts.append({action->text(), window.menuBar()->font()});

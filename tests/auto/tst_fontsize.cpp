@@ -1,6 +1,5 @@
-#include "window/calculatorwindow.h"
+#include "harness/windowfixture.h"
 #include "harness/pictures.h"
-#include "harness/recordingservices.h"
 #include "commands/buildconstants.h"
 
 #include <QApplication>
@@ -29,8 +28,7 @@ private:
     CalculatorWindow *windowAt(int points);
 
     QFont m_desktopFont;
-    RecordingServices m_services;
-    std::unique_ptr<CalculatorWindow> m_window;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestFontSize::initTestCase()
@@ -40,7 +38,7 @@ void TestFontSize::initTestCase()
 
 void TestFontSize::cleanup()
 {
-    m_window.reset();
+    m_fixture.reset();
     QApplication::setFont(m_desktopFont);
 }
 
@@ -49,11 +47,10 @@ CalculatorWindow *TestFontSize::windowAt(int points)
     QFont font = m_desktopFont;
     font.setPointSize(points);
     QApplication::setFont(font);
-    m_window = std::make_unique<CalculatorWindow>(m_services);
-    m_window->showCentred();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    m_fixture = std::make_unique<WindowFixture>();
+    if (!m_fixture->show())
         return nullptr;
-    return m_window.get();
+    return &m_fixture->window();
 }
 
 namespace {
@@ -198,12 +195,12 @@ void TestFontSize::textsOverlapNothing()
     QWidget *client = window->centralWidget();
     if (asDrawn) {
         QCOMPARE(client->size(), QSize(312, 389));
-        QCOMPARE(window->findChild<QLineEdit *>(u"Text1"_qs)->geometry(), QRect(104, 16, 113, 25));
+        QCOMPARE(m_fixture->box("Text1")->geometry(), QRect(104, 16, 113, 25));
     } else {
         QVERIFY(client->width() > 312);
         QVERIFY(qAbs(client->width() / 312.0 - client->height() / 389.0) < 0.01);
     }
-    auto *command1 = window->findChild<QPushButton *>(u"Command1"_qs);
+    auto *command1 = m_fixture->button();
     command1->setFocus();
 
     QList<QWidget *> controls;

@@ -1,8 +1,7 @@
 #include "appicon.h"
 #include "harness/boxstart.h"
 #include "harness/pictures.h"
-#include "window/calculatorwindow.h"
-#include "harness/recordingservices.h"
+#include "harness/windowfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 // The window on a screen of device-pixel ratio 2 (the test runs with
 // QT_SCALE_FACTOR=2): every control at twice its place, nothing cut off, the
@@ -29,22 +30,22 @@ private Q_SLOTS:
 private:
     QImage render(qreal ratio) const;
 
-    RecordingServices m_services;
+    std::unique_ptr<WindowFixture> m_fixture;
     CalculatorWindow *m_window = nullptr;
 };
 
 void TestHighDpi::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    m_window = new CalculatorWindow(m_services);
-    m_window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_fixture = std::make_unique<WindowFixture>();
+    m_window = &m_fixture->window();
+    QVERIFY(m_fixture->show());
     QCOMPARE(m_window->centralWidget()->size(), QSize(312, 389));
 }
 
 void TestHighDpi::cleanupTestCase()
 {
-    delete m_window;
+    m_fixture.reset();
 }
 
 // The client area as drawn on a device of the given pixel ratio.
@@ -178,13 +179,11 @@ void TestHighDpi::iconHasImagesForTheDensity()
 // 0.03 x 3 at 9.5 leaves 4.49999999999999E-03 in Text5, wider than the box.
 void TestHighDpi::longResultShowsItsStart()
 {
-    const auto box = [this](const char *name) {
-        return m_window->findChild<QLineEdit *>(QLatin1StringView(name));
-    };
+    const auto box = [this](const char *name) { return m_fixture->box(name); };
     box("Text1")->setText(u"0.03"_qs);
     box("Text2")->setText(u"3"_qs);
     box("Text6")->setText(u"9.5"_qs);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     QLineEdit *text5 = box("Text5");
     QVERIFY(text5->fontMetrics().horizontalAdvance(text5->text()) > text5->width());
     QCOMPARE(text5->grab().devicePixelRatio(), 2.0);

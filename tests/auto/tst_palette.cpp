@@ -1,6 +1,5 @@
 #include "widgets/contrast.h"
-#include "window/calculatorwindow.h"
-#include "harness/recordingservices.h"
+#include "harness/windowfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,8 +29,7 @@ private:
     CalculatorWindow *windowWith(const QPalette &palette);
 
     QPalette m_desktopPalette;
-    RecordingServices m_services;
-    std::unique_ptr<CalculatorWindow> m_window;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 namespace {
@@ -87,18 +85,17 @@ void TestPalette::initTestCase()
 
 void TestPalette::cleanup()
 {
-    m_window.reset();
+    m_fixture.reset();
     QApplication::setPalette(m_desktopPalette);
 }
 
 CalculatorWindow *TestPalette::windowWith(const QPalette &palette)
 {
     QApplication::setPalette(palette);
-    m_window = std::make_unique<CalculatorWindow>(m_services);
-    m_window->showCentred();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    m_fixture = std::make_unique<WindowFixture>();
+    if (!m_fixture->show())
         return nullptr;
-    return m_window.get();
+    return &m_fixture->window();
 }
 
 void TestPalette::textsOnThePhotograph_data()
@@ -152,8 +149,8 @@ void TestPalette::boxesKeepTheDesktopsColours()
     const QPalette dark = darkPalette();
     CalculatorWindow *window = windowWith(dark);
     QVERIFY(window);
-    auto *text1 = window->findChild<QLineEdit *>(u"Text1"_qs);
-    auto *command1 = window->findChild<QPushButton *>(u"Command1"_qs);
+    auto *text1 = m_fixture->box("Text1");
+    auto *command1 = m_fixture->button();
     QCOMPARE(text1->palette().color(QPalette::Base), dark.color(QPalette::Base));
     QCOMPARE(text1->palette().color(QPalette::Text), dark.color(QPalette::Text));
     QCOMPARE(command1->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));

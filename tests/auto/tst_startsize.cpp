@@ -1,5 +1,4 @@
-#include "window/calculatorwindow.h"
-#include "harness/recordingservices.h"
+#include "harness/windowfixture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,10 +32,9 @@ void TestStartSize::screenIsTheOneAskedFor()
 // top-left corner on the screen.
 void TestStartSize::wholeWindowCentred()
 {
-    RecordingServices services;
-    CalculatorWindow window(services);
-    window.showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowFixture fixture;
+    QVERIFY(fixture.show());
+    CalculatorWindow &window = fixture.window();
     QWidget *client = window.centralWidget();
     QCOMPARE(client->size(), QSize(312, 389));
     const qreal ratio = window.screen()->devicePixelRatio();

@@ -1,8 +1,7 @@
-#include "harness/boxstart.h"
-#include "widgets/clicklabel.h"
-#include "window/calculatorwindow.h"
-#include "harness/recordingservices.h"
 #include "commands/buildconstants.h"
+#include "harness/boxstart.h"
+#include "harness/windowfixture.h"
+#include "widgets/clicklabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +13,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+
+#include <memory>
 
 // The window on the offscreen platform: its layout, keyboard use and wiring.
 class TestWindow : public QObject
@@ -49,46 +50,25 @@ private Q_SLOTS:
     void backgroundBeyondThePhoto();
 
 private:
-    QLineEdit *box(const char *name) const;
-    QList<QLabel *> labels(const char *name) const;
-    QLabel *label(const char *name, int index = -1) const;
+    QLineEdit *box(const char *name) const { return m_fixture->box(name); }
+    QLabel *label(const char *name, int index = -1) const { return m_fixture->label(name, index); }
 
-    RecordingServices *m_services = nullptr;
+    std::unique_ptr<WindowFixture> m_fixture;
     CalculatorWindow *m_window = nullptr;
+    RecordingServices *m_services = nullptr;
 };
 
 void TestWindow::init()
 {
-    m_services = new RecordingServices;
-    m_window = new CalculatorWindow(*m_services);
-    m_window->showCentred();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_fixture = std::make_unique<WindowFixture>();
+    m_window = &m_fixture->window();
+    m_services = &m_fixture->services();
+    QVERIFY(m_fixture->show(true));
 }
 
 void TestWindow::cleanup()
 {
-    delete m_window;
-    delete m_services;
-}
-
-QLineEdit *TestWindow::box(const char *name) const
-{
-    return m_window->findChild<QLineEdit *>(QLatin1StringView(name));
-}
-
-QList<QLabel *> TestWindow::labels(const char *name) const
-{
-    return m_window->findChildren<QLabel *>(QLatin1StringView(name));
-}
-
-QLabel *TestWindow::label(const char *name, int index) const
-{
-    for (QLabel *l : labels(name)) {
-        if (index < 0 || l->property("index").toInt() == index)
-            return l;
-    }
-    return nullptr;
+    m_fixture.reset();
 }
 
 void TestWindow::startsEmptyWithFocusInUnitPrice()
@@ -237,7 +217,7 @@ void TestWindow::keysPressTheFocusedButton_data()
 void TestWindow::keysPressTheFocusedButton()
 {
     QFETCH(int, key);
-    auto *button = m_window->findChild<QPushButton *>(u"Command1"_qs);
+    auto *button = m_fixture->button();
     QVERIFY(!button->isDefault());
     box("Text3")->setText(u"100"_qs);
     box("Text6")->setText(u"7"_qs);
@@ -263,7 +243,7 @@ void TestWindow::calculateUpdatesBoxes()
     QTest::keyClicks(box("Text1"), u"25"_qs);
     QTest::keyClicks(box("Text2"), u"4"_qs);
     QTest::keyClicks(box("Text6"), u"8"_qs);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     QCOMPARE(box("Text3")->text(), u"100"_qs);
     QCOMPARE(box("Text4")->text(), u"80"_qs);
     QCOMPARE(box("Text5")->text(), u"20"_qs);
@@ -290,7 +270,7 @@ void TestWindow::longResultsShowTheirStart()
     QTest::keyClicks(box("Text1"), text1);
     QTest::keyClicks(box("Text2"), text2);
     QTest::keyClicks(box("Text6"), text6);
-    auto *command1 = m_window->findChild<QPushButton *>(u"Command1"_qs);
+    auto *command1 = m_fixture->button();
     for (int click = 0; click < 2; ++click) {
         QTest::mouseClick(command1, Qt::LeftButton);
         int tooLong = 0;
@@ -310,7 +290,7 @@ void TestWindow::longResultsShowTheirStart()
 void TestWindow::emptyRateReminds()
 {
     box("Text3")->setText(u"100"_qs);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     const QList<RecordingServices::Call> expected{
         {u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information, {}, QString()}};
     QCOMPARE(m_services->calls, expected);
@@ -327,7 +307,7 @@ void TestWindow::faultShowsEarlierStepsFirst()
     box("Text6")->setText(u"1e10"_qs);
     QString behindTheBox;
     m_services->whileBoxShows = [&] { behindTheBox = box("Text3")->text(); };
-    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     QCOMPARE(m_services->calls.size(), 1);
     QCOMPARE(m_services->calls[0].icon, std::optional(Services::MessageIcon::Warning));
     QCOMPARE(behindTheBox, u"1E+301"_qs);
@@ -466,7 +446,7 @@ void TestWindow::linkLabelLooks()
     QCOMPARE(link->toolTip(), buildconstants::wangzhi());
     QVERIFY(link->wordWrap());
     QCOMPARE(label("Label6", 1)->cursor().shape(), Qt::ArrowCursor);
-    for (QLabel *mark : labels("Label7"))
+    for (QLabel *mark : m_fixture->labels("Label7"))
         QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
