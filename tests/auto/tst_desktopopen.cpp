@@ -39,7 +39,7 @@ private:
 void TestDesktopOpen::initTestCase()
 {
     m_log = qEnvironmentVariable("DAZHE_OPENED_LOG");
-    QVERIFY2(!m_log.isEmpty(), "run through tests/run-under-xvfb or tests/run-under-wine");
+    QVERIFY2(!m_log.isEmpty(), "run through tests/harness/run-under-xvfb or tests/harness/run-under-wine");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral(DAZHE_DESKTOP_PLATFORM));
     m_services = std::make_unique<QtServices>(buildconstants::applicationTitle());
     m_window = std::make_unique<CalculatorWindow>(*m_services);

@@ -2,8 +2,9 @@
 
 Run inside a private session bus by tests/harness/run-on-bus:
     atspi_calculator.py x11|wayland PROGRAM [SCREENSHOT.png]
-It starts the display (a private Xvfb with no window manager, or weston's
-headless compositor), the accessibility bus and the program, then finds
+On X11 it uses the display it is given (run-on-bus gives it a private Xvfb
+with no window manager); on Wayland it starts weston's headless compositor.
+It starts the accessibility bus and the program, then finds
 every control by role and name, calculates only through the bus, answers
 the message boxes through their buttons, presses the menu commands and the
 clickable labels, and checks what reached the stand-in opener.
@@ -72,13 +73,16 @@ class Session:
         self.work = tempfile.mkdtemp(prefix="dazhe-bus-")
         self.env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             self.env.pop(name, None)
 
     def __enter__(self):
         if self.platform == "x11":
-            self.start_xvfb()
+            if not self.env.get("DISPLAY"):
+                raise RuntimeError("no DISPLAY: run through tests/harness/run-on-bus")
+            self.env.update(QT_QPA_PLATFORM="xcb")
         else:
+            self.env.pop("DISPLAY", None)
             self.start_weston()
         self.start_accessibility_bus()
         return self
@@ -123,18 +127,6 @@ class Session:
         process = subprocess.Popen(arguments, env=options.pop("env", self.env), **options)
         self.processes.append(process)
         return process
-
-    def start_xvfb(self):
-        read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-dpi", "96", "-nolisten", "tcp"],
-                   pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
-        self.env.update(DISPLAY=":" + display, QT_QPA_PLATFORM="xcb")
 
     def start_weston(self):
         socket = "dazhe-%d" % os.getpid()
