@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Start-up of dazhe against a bare Qt window with the same title, menu bar
 and client size (bare_window.cpp), on the X display in DISPLAY: scripts/bench
-runs it under tests/run-under-xvfb, a private Xvfb with no window manager. The
+runs it under tests/harness/run-under-xvfb, a private Xvfb with no window manager. The
 two are launched in turns after a warm-up round, and for each launch it takes
 the time to its window's map and first paint, the CPU used by then, memory,
 CPU while idle and a real close. It runs on Debian's Python, which has
