@@ -76,6 +76,9 @@ void TestNumberText::toNumber_data()
     QTest::newRow("ideographic space") << u"\u3000７"_qs << 7.0;
     QTest::newRow("mixed widths") << u"1２.５"_qs << 12.5;
     QTest::newRow("tiny underflows to zero") << u"1e-400"_qs << 0.0;
+    QTest::newRow("many digits before a tiny exponent") << u"1000e-327"_qs << 0.0;
+    QTest::newRow("long zero fraction underflows") << u"0."_qs + QString(400, u'0') + u"1"_qs << 0.0;
+    QTest::newRow("zeros before a huge exponent") << u"0e99999999999999999999"_qs << 0.0;
     QTest::newRow("smallest subnormal") << u"4.9406564584124654e-324"_qs << 4.9406564584124654e-324;
     QTest::newRow("largest double") << u"1.7976931348623157e308"_qs << DBL_MAX;
     QTest::newRow("rounds down to largest") << u"1.7976931348623158e308"_qs << DBL_MAX;
@@ -99,6 +102,8 @@ void TestNumberText::beyondRange_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("just past largest") << u"1.7976931348623159e308"_qs;
     QTest::newRow("1e309") << u"1e309"_qs;
+    QTest::newRow("exponent with plus") << u"1e+309"_qs;
+    QTest::newRow("fraction with a large exponent") << u"0.0001e313"_qs;
     QTest::newRow("negative") << u"-1e400"_qs;
     QTest::newRow("huge exponent") << u"1e99999999999999999999999"_qs;
     QTest::newRow("many digits") << QString(400, u'9');
