@@ -11,18 +11,15 @@ namespace numbertext {
 
 namespace {
 
-// The ASCII form of a character that can be part of a number, or 0.
-char asciiForm(QChar c)
+// The ASCII form of a character other than a digit that can be part of a
+// number, or 0.
+char otherForm(char16_t u)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return char(u);
-    if (u >= u'０' && u <= u'９')
-        return char('0' + (u - u'０'));
     switch (u) {
     case u'+':
     case u'-':
     case u'.':
+    case u',':
     case u'e':
     case u'E':
         return char(u);
@@ -38,9 +35,23 @@ char asciiForm(QChar c)
     case u'．':
     case u'。':
         return '.';
+    case u'，':
+        return ',';
     default:
         return 0;
     }
+}
+
+// The ASCII form of a character that can be part of a number, or 0. Digits,
+// the most of any long number, go the short way.
+inline char asciiForm(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return char(u);
+    if (u >= u'０' && u <= u'９')
+        return char('0' + (u - u'０'));
+    return otherForm(u);
 }
 
 QStringView afterSpace(QStringView text)
@@ -88,13 +99,43 @@ long long exponentOf(std::string_view exponentText)
 // digit is positive.
 bool beyondLargest(std::string_view number)
 {
-    const auto end = std::find_if(number.begin(), number.end(),
-                                  [](char c) { return c == 'e' || c == 'E'; });
-    const auto point = std::find(number.begin(), end, '.');
-    const auto leading =
-        std::find_if(number.begin(), end, [](char c) { return c >= '1' && c <= '9'; });
+    const std::size_t mark = std::min({number.find('e'), number.find('E'), number.size()});
+    const auto point = static_cast<long long>(std::min(number.find('.'), mark));
+    const auto leading = static_cast<long long>(
+        std::find_if(number.begin(), number.end(), [](char c) { return c >= '1' && c <= '9'; })
+        - number.begin());
     const long long place = leading < point ? point - leading - 1 : point - leading;
-    return place + exponentOf(std::string_view(end, number.end())) > 0;
+    return place + exponentOf(number.substr(mark)) > 0;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a thousands separator stands at the place: a comma, then exactly
+// three digits.
+bool isSeparatorAt(std::string_view number, std::size_t at)
+{
+    return number.size() >= at + 4 && number[at] == ',' && isDigit(number[at + 1])
+        && isDigit(number[at + 2]) && isDigit(number[at + 3])
+        && (number.size() == at + 4 || !isDigit(number[at + 4]));
+}
+
+// Drops the commas of a whole-number part written in groups of three
+// ("12,345,678"): the first group of one to three digits, each later one of
+// exactly three. Any other comma is left to end the number. Returns how many
+// it dropped.
+std::size_t dropThousandsSeparators(std::string &number)
+{
+    const auto firstGroup = static_cast<std::size_t>(
+        std::find_if_not(number.begin(), number.end(), isDigit) - number.begin());
+    if (firstGroup < 1 || firstGroup > 3)
+        return 0;
+    std::size_t read = firstGroup;
+    std::size_t write = firstGroup;
+    for (; isSeparatorAt(number, read); read += 4, write += 3)
+        std::copy_n(number.begin() + static_cast<std::ptrdiff_t>(read) + 1, 3,
+                    number.begin() + static_cast<std::ptrdiff_t>(write));
+    number.erase(write, read - write);
+    return read - write;
 }
 
 // Whether an ASCII text begins with digits, or a point and digits: what
@@ -102,37 +143,51 @@ bool beyondLargest(std::string_view number)
 bool beginsWithNumber(std::string_view text)
 {
     const std::size_t first = text.starts_with('.') ? 1 : 0;
-    return first < text.size() && text[first] >= '0' && text[first] <= '9';
+    return first < text.size() && isDigit(text[first]);
 }
 
-// The number an ASCII text that begins with one begins with; nothing when it
-// is beyond the range of a double, zero when it is too small for one.
-std::optional<double> readUnsigned(std::string_view text)
+// The number an ASCII text that begins with one begins with, and its length;
+// the value is nothing when it is beyond the range of a double, zero when it
+// is too small for one.
+Reading readUnsigned(std::string_view text)
 {
     double value = 0;
     const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto length = static_cast<qsizetype>(read.ptr - text.data());
     if (read.ec != std::errc::result_out_of_range)
-        return value;
-    if (beyondLargest(text.substr(0, static_cast<std::size_t>(read.ptr - text.data()))))
-        return std::nullopt;
-    return 0.0;
+        return {value, length};
+    if (beyondLargest(std::string_view(text.data(), read.ptr)))
+        return {std::nullopt, length};
+    return {0.0, length};
 }
+
+bool isYuanSign(QChar c) { return c == u'¥' || c == u'￥'; }
 
 } // namespace
 
-std::optional<double> toNumber(QStringView text)
+Reading readNumber(QStringView text)
 {
     QStringView rest = afterSpace(text);
     const char sign = rest.isEmpty() ? 0 : asciiForm(rest.front());
     if (sign == '+' || sign == '-')
         rest = rest.sliced(1);
-    const std::string number = asciiFold(rest);
+    if (!rest.isEmpty() && isYuanSign(rest.front()))
+        rest = rest.sliced(1);
+    std::string number = asciiFold(rest);
+    const std::size_t separators = dropThousandsSeparators(number);
     if (!beginsWithNumber(number))
-        return 0.0; // "-" alone, "--5" or "-abc"
-    const std::optional<double> magnitude = readUnsigned(number);
-    if (!magnitude)
-        return std::nullopt;
-    return sign == '-' ? -*magnitude : *magnitude;
+        return {0.0, 0}; // "-" alone, "--5" or "-abc"
+    const Reading magnitude = readUnsigned(number);
+    const qsizetype length = text.size() - rest.size() + magnitude.length
+        + static_cast<qsizetype>(separators);
+    if (!magnitude.value)
+        return {std::nullopt, length};
+    return {sign == '-' ? -*magnitude.value : *magnitude.value, length};
+}
+
+std::optional<double> toNumber(QStringView text)
+{
+    return readNumber(text).value;
 }
 
 std::optional<QString> toText(double value)
