@@ -1,4 +1,5 @@
-// libFuzzer target: any text, read as a number and written back.
+// libFuzzer target: any text, read as a number and written back, and the
+// part of it that the number takes read again alone.
 #include "runtime/numbertext.h"
 
 #include <cstddef>
@@ -9,6 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data),
                                            static_cast<qsizetype>(size));
+    // The characters a reading takes read alone as the same number.
+    const numbertext::Reading reading = numbertext::readNumber(text);
+    if (reading.length < 0 || reading.length > text.size())
+        std::abort();
+    const numbertext::Reading again = numbertext::readNumber(QStringView(text).first(reading.length));
+    if (again.length != reading.length || again.value != reading.value)
+        std::abort();
+
     const std::optional<double> value = numbertext::toNumber(text);
     if (!value)
         return 0;

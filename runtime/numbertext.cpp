@@ -1,24 +1,28 @@
 #include "runtime/numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace numbertext {
 
 namespace {
 
-// The ASCII character a character of a number stands for, or 0 when it can
-// be part of no number.
-char asciiForm(QChar c)
+// The ASCII form of a character other than a digit that can be part of a
+// number, or 0.
+char otherForm(char16_t u)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return char(u);
-    if (u >= u'０' && u <= u'９')
-        return char('0' + (u - u'０'));
     switch (u) {
+    case u'+':
+    case u'-':
+    case u'.':
+    case u',':
+    case u'e':
+    case u'E':
+        return char(u);
     case u'＋':
         return '+';
     case u'－':
@@ -31,151 +35,159 @@ char asciiForm(QChar c)
     case u'．':
     case u'。':
         return '.';
+    case u'，':
+        return ',';
     default:
         return 0;
     }
 }
 
+// The ASCII form of a character that can be part of a number, or 0. Digits,
+// the most of any long number, go the short way.
+inline char asciiForm(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return char(u);
+    if (u >= u'０' && u <= u'９')
+        return char('0' + (u - u'０'));
+    return otherForm(u);
+}
+
+QStringView afterSpace(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    return text.sliced(start);
+}
+
+// The text in ASCII up to the first character that can be part of no number.
+std::string asciiFold(QStringView text)
+{
+    std::string out(static_cast<std::size_t>(text.size()), '\0');
+    std::size_t length = 0;
+    for (QChar c : text) {
+        const char a = asciiForm(c);
+        if (!a)
+            break;
+        out[length++] = a;
+    }
+    out.resize(length);
+    return out;
+}
+
+// The value of an exponent std::from_chars has read ("e-12", or nothing),
+// saturated far beyond the range of a double.
+long long exponentOf(std::string_view exponentText)
+{
+    if (exponentText.empty())
+        return 0;
+    std::string_view digits = exponentText.substr(1);
+    if (digits.front() == '+')
+        digits.remove_prefix(1); // std::from_chars reads only a minus
+    constexpr long long limit = 1LL << 62;
+    long long exponent = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec
+        == std::errc::result_out_of_range)
+        return digits.front() == '-' ? -limit : limit;
+    return std::clamp(exponent, -limit, limit);
+}
+
+// For a number std::from_chars found out of range: whether it is too large
+// rather than too small, that is whether the decimal exponent of its leading
+// digit is positive.
+bool beyondLargest(std::string_view number)
+{
+    const std::size_t mark = std::min({number.find('e'), number.find('E'), number.size()});
+    const auto point = static_cast<long long>(std::min(number.find('.'), mark));
+    const auto leading = static_cast<long long>(
+        std::find_if(number.begin(), number.end(), [](char c) { return c >= '1' && c <= '9'; })
+        - number.begin());
+    const long long place = leading < point ? point - leading - 1 : point - leading;
+    return place + exponentOf(number.substr(mark)) > 0;
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A double is decided by its first 768 significant decimal digits and by
-// whether any digit after them is non-zero; keeping a few more than that
-// bounds the work for texts of any length.
-constexpr std::size_t keptDigits = 800;
-// Exponents beyond this already make every kept mantissa overflow or vanish.
-constexpr long long exponentLimit = 1'000'000'000;
-
-class Scanner
+// Whether a thousands separator stands at the place: a comma, then exactly
+// three digits.
+bool isSeparatorAt(std::string_view number, std::size_t at)
 {
-public:
-    explicit Scanner(QStringView text) : m_text(text) {}
-
-    char peek() const { return m_pos < m_text.size() ? asciiForm(m_text[m_pos]) : 0; }
-    char peekAt(qsizetype ahead) const
-    {
-        const qsizetype at = m_pos + ahead;
-        return at < m_text.size() ? asciiForm(m_text[at]) : 0;
-    }
-    void advance(qsizetype count = 1) { m_pos += count; }
-    void skipSpace()
-    {
-        while (m_pos < m_text.size() && m_text[m_pos].isSpace())
-            ++m_pos;
-    }
-
-private:
-    QStringView m_text;
-    qsizetype m_pos = 0;
-};
-
-// Significant digits D and a decimal scale, so that the number is D * 10^scale.
-struct Mantissa
-{
-    std::string digits;
-    long long scale = 0;
-    bool sticky = false; // a non-zero digit was dropped after the kept ones
-    bool sawDigit = false;
-
-    void addIntegerDigit(char d)
-    {
-        sawDigit = true;
-        if (digits.empty() && d == '0')
-            return;
-        if (digits.size() < keptDigits) {
-            digits += d;
-        } else {
-            ++scale;
-            sticky = sticky || d != '0';
-        }
-    }
-
-    void addFractionDigit(char d)
-    {
-        sawDigit = true;
-        if (digits.empty() && d == '0') {
-            --scale;
-        } else if (digits.size() < keptDigits) {
-            digits += d;
-            --scale;
-        } else {
-            sticky = sticky || d != '0';
-        }
-    }
-};
-
-// The exponent after "e" or "E", if one follows; saturates far beyond the
-// range of a double.
-long long scanExponent(Scanner &in)
-{
-    const char mark = in.peek();
-    if (mark != 'e' && mark != 'E')
-        return 0;
-    qsizetype ahead = 1;
-    bool negative = false;
-    if (in.peekAt(ahead) == '+' || in.peekAt(ahead) == '-') {
-        negative = in.peekAt(ahead) == '-';
-        ++ahead;
-    }
-    if (!isDigit(in.peekAt(ahead)))
-        return 0; // "5e" and "5e+" are just 5
-    in.advance(ahead);
-    long long exponent = 0;
-    for (char d = in.peek(); isDigit(d); d = in.peek()) {
-        exponent = std::min(exponent * 10 + (d - '0'), exponentLimit);
-        in.advance();
-    }
-    return negative ? -exponent : exponent;
+    return number.size() >= at + 4 && number[at] == ',' && isDigit(number[at + 1])
+        && isDigit(number[at + 2]) && isDigit(number[at + 3])
+        && (number.size() == at + 4 || !isDigit(number[at + 4]));
 }
+
+// Drops the commas of a whole-number part written in groups of three
+// ("12,345,678"): the first group of one to three digits, each later one of
+// exactly three. Any other comma is left to end the number. Returns how many
+// it dropped.
+std::size_t dropThousandsSeparators(std::string &number)
+{
+    const auto firstGroup = static_cast<std::size_t>(
+        std::find_if_not(number.begin(), number.end(), isDigit) - number.begin());
+    if (firstGroup < 1 || firstGroup > 3)
+        return 0;
+    std::size_t read = firstGroup;
+    std::size_t write = firstGroup;
+    for (; isSeparatorAt(number, read); read += 4, write += 3)
+        std::copy_n(number.begin() + static_cast<std::ptrdiff_t>(read) + 1, 3,
+                    number.begin() + static_cast<std::ptrdiff_t>(write));
+    number.erase(write, read - write);
+    return read - write;
+}
+
+// Whether an ASCII text begins with digits, or a point and digits: what
+// std::from_chars reads, less its leading minus, "inf" and "nan".
+bool beginsWithNumber(std::string_view text)
+{
+    const std::size_t first = text.starts_with('.') ? 1 : 0;
+    return first < text.size() && isDigit(text[first]);
+}
+
+// The number an ASCII text that begins with one begins with, and its length;
+// the value is nothing when it is beyond the range of a double, zero when it
+// is too small for one.
+Reading readUnsigned(std::string_view text)
+{
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto length = static_cast<qsizetype>(read.ptr - text.data());
+    if (read.ec != std::errc::result_out_of_range)
+        return {value, length};
+    if (beyondLargest(std::string_view(text.data(), read.ptr)))
+        return {std::nullopt, length};
+    return {0.0, length};
+}
+
+bool isYuanSign(QChar c) { return c == u'¥' || c == u'￥'; }
 
 } // namespace
 
+Reading readNumber(QStringView text)
+{
+    QStringView rest = afterSpace(text);
+    const char sign = rest.isEmpty() ? 0 : asciiForm(rest.front());
+    if (sign == '+' || sign == '-')
+        rest = rest.sliced(1);
+    if (!rest.isEmpty() && isYuanSign(rest.front()))
+        rest = rest.sliced(1);
+    std::string number = asciiFold(rest);
+    const std::size_t separators = dropThousandsSeparators(number);
+    if (!beginsWithNumber(number))
+        return {0.0, 0}; // "-" alone, "--5" or "-abc"
+    const Reading magnitude = readUnsigned(number);
+    const qsizetype length = text.size() - rest.size() + magnitude.length
+        + static_cast<qsizetype>(separators);
+    if (!magnitude.value)
+        return {std::nullopt, length};
+    return {sign == '-' ? -*magnitude.value : *magnitude.value, length};
+}
+
 std::optional<double> toNumber(QStringView text)
 {
-    Scanner in(text);
-    in.skipSpace();
-    bool negative = false;
-    if (in.peek() == '+' || in.peek() == '-') {
-        negative = in.peek() == '-';
-        in.advance();
-    }
-    Mantissa m;
-    for (char d = in.peek(); isDigit(d); d = in.peek()) {
-        m.addIntegerDigit(d);
-        in.advance();
-    }
-    if (in.peek() == '.') {
-        in.advance();
-        for (char d = in.peek(); isDigit(d); d = in.peek()) {
-            m.addFractionDigit(d);
-            in.advance();
-        }
-    }
-    if (!m.sawDigit)
-        return 0.0; // "-" alone, or "-abc", begins with no number
-    const double zero = negative ? -0.0 : 0.0;
-    if (m.digits.empty())
-        return zero;
-    long long exp10 = m.scale + scanExponent(in);
-    if (m.sticky) {
-        m.digits += '1';
-        --exp10;
-    }
-    // The decimal exponent of the leading digit tells overflow and underflow
-    // apart before the exact conversion below.
-    const long long leading = exp10 + static_cast<long long>(m.digits.size()) - 1;
-    if (leading > 309)
-        return std::nullopt;
-    if (leading < -400)
-        return zero;
-
-    std::string normal = m.digits;
-    normal += 'e';
-    normal += std::to_string(exp10);
-    double value = 0;
-    const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        return leading > 0 ? std::nullopt : std::optional<double>(zero);
-    return negative ? -value : value;
+    return readNumber(text).value;
 }
 
 std::optional<QString> toText(double value)

@@ -3,6 +3,7 @@
 #include "commands/discountrate.h"
 #include "runtime/numbertext.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,25 @@ std::optional<double> number(const QString &text)
     return numbertext::toNumber(text);
 }
 
+// How many whole steps an amount holds, from the quotient as a box would show
+// it, so that 0.3 holds three of 0.1. Infinite or NaN on a fault.
+double wholeSteps(double amount, double step)
+{
+    const std::optional<QString> quotient = numbertext::toText(amount / step);
+    return quotient ? std::floor(*numbertext::toNumber(*quotient)) : HUGE_VAL;
+}
+
+// The amount due on an amount spent; infinite or NaN when a step overflows.
+double amountDue(double spent, const discountrate::Rate &rate)
+{
+    if (const auto *tenths = std::get_if<discountrate::Tenths>(&rate))
+        return spent * tenths->value / 10; // the product first, then the division
+    const auto &reduction = std::get<discountrate::Reduction>(rate);
+    if (reduction.forEachWhole)
+        return spent - reduction.amountOff * wholeSteps(spent, reduction.threshold);
+    return spent >= reduction.threshold ? spent - reduction.amountOff : spent;
+}
+
 } // namespace
 
 CalculateOutcome calculate(BoxTexts &boxes)
@@ -40,10 +60,12 @@ CalculateOutcome calculate(BoxTexts &boxes)
         boxes.amountSpent = *spent;
     }
 
-    // The product first, then the division by ten. The rate box alone also
-    // reads the words shops write for rates.
-    const auto due = combine(number(boxes.amountSpent), discountrate::toRate(boxes.rate),
-                             [](double amount, double rate) { return amount * rate / 10; });
+    // The rate box alone also reads the words shops write for rates.
+    const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate);
+    const std::optional<double> spent = number(boxes.amountSpent);
+    if (!rate || !spent)
+        return CalculateOutcome::ArithmeticError;
+    const auto due = numbertext::toText(amountDue(*spent, *rate));
     if (!due)
         return CalculateOutcome::ArithmeticError;
     boxes.amountDue = *due;

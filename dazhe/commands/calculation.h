@@ -4,7 +4,7 @@
 
 // The texts of the window's six boxes, the whole of what a calculation reads
 // and writes, in the order of the boxes Text1 to Text6. The rate is in
-// tenths: 7 means pay 70 %.
+// tenths (7 means pay 70 %), or a reduction such as 满300减40.
 struct BoxTexts
 {
     QString unitPrice;
@@ -22,7 +22,8 @@ enum class CalculateOutcome {
 };
 
 // Fills in the amount spent (from unit price and quantity, when both are
-// given), the amount due and the discount amount. Each step writes its result
+// given), the amount due (at the rate, or less the reduction) and the
+// discount amount. Each step writes its result
 // as text and the next step reads that text back, so the results always agree
 // with what the boxes show.
 CalculateOutcome calculate(BoxTexts &boxes);

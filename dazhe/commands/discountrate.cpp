@@ -6,8 +6,16 @@ namespace discountrate {
 
 namespace {
 
+QStringView afterSpace(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    return text.sliced(start);
+}
+
 // The value of a Chinese digit as shops write rates, or -1.
-int digitValue(QChar c)
+int chineseDigit(QChar c)
 {
     constexpr std::u16string_view digits = u"一二三四五六七八九";
     if (c == u'两')
@@ -16,22 +24,101 @@ int digitValue(QChar c)
     return at == std::u16string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
 
+// 八折 is 8, 八五折 8.5.
+std::optional<Tenths> inChineseDigits(QStringView words)
+{
+    const int tenths = words.isEmpty() ? -1 : chineseDigit(words[0]);
+    if (tenths < 0)
+        return std::nullopt;
+    const int hundredths = words.size() > 1 ? chineseDigit(words[1]) : -1;
+    // The division is correctly rounded, so 八三 is the same double as "8.3".
+    return Tenths{hundredths < 0 ? double(tenths) : (tenths * 10 + hundredths) / 10.0};
+}
+
+// The value of a half- or full-width digit, or -1.
+int digit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'０' && u <= u'９')
+        return u - u'０';
+    return -1;
+}
+
+// 85折: a whole number from 11 to 99 before 折 is that many hundredths.
+std::optional<Tenths> inHundredths(QStringView words)
+{
+    int value = 0;
+    qsizetype end = 0;
+    for (; end < words.size() && digit(words[end]) >= 0 && value < 100; ++end)
+        value = value * 10 + digit(words[end]);
+    if (value < 11 || value > 99 || !afterSpace(words.sliced(end)).startsWith(u'折'))
+        return std::nullopt;
+    return Tenths{value / 10.0};
+}
+
+// A number of a reduction and the text after it and a 元, if one follows.
+struct Term
+{
+    std::optional<double> value;
+    QStringView rest;
+};
+
+std::optional<Term> term(QStringView text)
+{
+    const numbertext::Reading number = numbertext::readNumber(text);
+    if (number.length == 0)
+        return std::nullopt;
+    QStringView rest = afterSpace(text.sliced(number.length));
+    if (rest.startsWith(u'元'))
+        rest = afterSpace(rest.sliced(1));
+    return Term{number.value, rest};
+}
+
+// The two numbers of 满A减B after its 满, or nothing when the text does not
+// go on as the rule does.
+std::optional<std::pair<Term, Term>> reductionTerms(QStringView text)
+{
+    const std::optional<Term> threshold = term(text);
+    if (!threshold || !threshold->rest.startsWith(u'减'))
+        return std::nullopt;
+    const std::optional<Term> amountOff = term(threshold->rest.sliced(1));
+    if (!amountOff)
+        return std::nullopt;
+    return std::pair(*threshold, *amountOff);
+}
+
+// 满A减B or 每满A减B after its 满. A text that goes on otherwise reads as a
+// number does: as 0.
+std::optional<Rate> reduction(QStringView text, bool forEachWhole)
+{
+    const auto terms = reductionTerms(text);
+    if (!terms)
+        return Tenths{0.0};
+    if (!terms->first.value || !terms->second.value)
+        return std::nullopt;
+    return Reduction{*terms->first.value, *terms->second.value, forEachWhole};
+}
+
 } // namespace
 
-std::optional<double> toRate(QStringView text)
+std::optional<Rate> toRate(QStringView text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    const QStringView words = text.sliced(start);
+    const QStringView words = afterSpace(text);
     if (words.startsWith(u"半价"))
-        return 5.0;
-    const int tenths = words.isEmpty() ? -1 : digitValue(words[0]);
-    if (tenths < 0)
-        return numbertext::toNumber(text);
-    const int hundredths = words.size() > 1 ? digitValue(words[1]) : -1;
-    // The division is correctly rounded, so 八三 is the same double as "8.3".
-    return hundredths < 0 ? double(tenths) : (tenths * 10 + hundredths) / 10.0;
+        return Tenths{5.0};
+    if (words.startsWith(u"每满"))
+        return reduction(words.sliced(2), true);
+    if (words.startsWith(u'满'))
+        return reduction(words.sliced(1), false);
+    if (const auto rate = inChineseDigits(words))
+        return rate;
+    if (const auto rate = inHundredths(words))
+        return rate;
+    if (const std::optional<double> number = numbertext::toNumber(text))
+        return Tenths{*number};
+    return std::nullopt;
 }
 
 } // namespace discountrate

@@ -3,14 +3,34 @@
 #include <QStringView>
 
 #include <optional>
+#include <variant>
 
 namespace discountrate {
 
-// The rate in tenths a text in the rate box stands for. Besides numbers
-// (7, 8.5, 7折) it reads the words shops write: one or two Chinese digits
-// as tenths and hundredths (八折 is 8, 八五折 8.5, 两折 2) and 半价 as 5.
-// Every other text reads as a number does; nothing comes back for a number
-// beyond the range of a double.
-std::optional<double> toRate(QStringView text);
+// A rate in tenths: 7 means pay 70 %.
+struct Tenths
+{
+    double value = 0;
+};
+
+// 满A减B: B off when the amount spent is at least A. 每满A减B: B off for
+// each whole A in the amount spent.
+struct Reduction
+{
+    double threshold = 0; // A
+    double amountOff = 0; // B
+    bool forEachWhole = false;
+};
+
+using Rate = std::variant<Tenths, Reduction>;
+
+// What a text in the rate box stands for. Besides numbers (7, 8.5, 7折) it
+// reads what shops write: a whole number from 11 to 99 before 折 as
+// hundredths (85折 is 8.5), one or two Chinese digits as tenths and
+// hundredths (八折 is 8, 八五折 8.5, 两折 2), 半价 as 5, and the reductions
+// 满A减B and 每满A减B, whose numbers read as every box reads them and may
+// each be followed by 元. Every other text reads as a number does; nothing
+// comes back for a number beyond the range of a double.
+std::optional<Rate> toRate(QStringView text);
 
 } // namespace discountrate

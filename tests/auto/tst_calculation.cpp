@@ -116,6 +116,78 @@ void TestCalculation::calculate_data()
     QTest::newRow("rounded amount due")
         << boxes(u""_qs, u""_qs, u"0.1"_qs, u""_qs, u""_qs, u"3"_qs)
         << boxes(u""_qs, u""_qs, u"0.1"_qs, u"0.03"_qs, u"0.07"_qs, u"3"_qs) << done;
+    QTest::newRow("half price after spaces")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"  半价"_qs)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"50"_qs, u"50"_qs, u"  半价"_qs) << done;
+
+    // Prices as shops write them, in every box read as a number.
+    QTest::newRow("yuan sign and separators")
+        << boxes(u""_qs, u""_qs, u"¥1,299.00"_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u""_qs, u""_qs, u"¥1,299.00"_qs, u"1039.2"_qs, u"259.8"_qs, u"8"_qs) << done;
+    QTest::newRow("full-width yuan sign")
+        << boxes(u""_qs, u""_qs, u"￥1299"_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u""_qs, u""_qs, u"￥1299"_qs, u"1039.2"_qs, u"259.8"_qs, u"8"_qs) << done;
+    QTest::newRow("separator")
+        << boxes(u""_qs, u""_qs, u"1,299"_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u""_qs, u""_qs, u"1,299"_qs, u"1039.2"_qs, u"259.8"_qs, u"8"_qs) << done;
+    QTest::newRow("yuan unit after")
+        << boxes(u""_qs, u""_qs, u"1299元"_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u""_qs, u""_qs, u"1299元"_qs, u"1039.2"_qs, u"259.8"_qs, u"8"_qs) << done;
+    QTest::newRow("comma that is no separator")
+        << boxes(u""_qs, u""_qs, u"1,5"_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u""_qs, u""_qs, u"1,5"_qs, u"0.8"_qs, u"0.2"_qs, u"8"_qs) << done;
+    QTest::newRow("shop's price times quantity")
+        << boxes(u"¥1,299.00"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"8"_qs)
+        << boxes(u"¥1,299.00"_qs, u"2"_qs, u"2598"_qs, u"2078.4"_qs, u"519.6"_qs, u"8"_qs) << done;
+    QTest::newRow("rate with yuan sign")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"¥8.5折"_qs)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"¥8.5折"_qs) << done;
+
+    // Rates as shops write them.
+    QTest::newRow("hundredths")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"85折"_qs)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"85折"_qs) << done;
+    QTest::newRow("full-width hundredths")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"８５折"_qs)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"８５折"_qs) << done;
+    QTest::newRow("decimal rate with unit")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"8.5折"_qs)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"8.5折"_qs) << done;
+    QTest::newRow("ten with unit")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"10折"_qs)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"100"_qs, u"0"_qs, u"10折"_qs) << done;
+    QTest::newRow("two digits without unit")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"85"_qs)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"850"_qs, u"-750"_qs, u"85"_qs) << done;
+    QTest::newRow("reduction reached")
+        << boxes(u""_qs, u""_qs, u"350"_qs, u""_qs, u""_qs, u"满300减40"_qs)
+        << boxes(u""_qs, u""_qs, u"350"_qs, u"310"_qs, u"40"_qs, u"满300减40"_qs) << done;
+    QTest::newRow("reduction just reached")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs, u"满300减40"_qs)
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"260"_qs, u"40"_qs, u"满300减40"_qs) << done;
+    QTest::newRow("reduction not reached")
+        << boxes(u""_qs, u""_qs, u"299.99"_qs, u""_qs, u""_qs, u"满300减40"_qs)
+        << boxes(u""_qs, u""_qs, u"299.99"_qs, u"299.99"_qs, u"0"_qs, u"满300减40"_qs) << done;
+    QTest::newRow("reduction with yuan and spaces")
+        << boxes(u"100"_qs, u"4"_qs, u""_qs, u""_qs, u""_qs, u" 满 ３００元 减 ４０元"_qs)
+        << boxes(u"100"_qs, u"4"_qs, u"400"_qs, u"360"_qs, u"40"_qs, u" 满 ３００元 减 ４０元"_qs)
+        << done;
+    QTest::newRow("reduction beyond the amount")
+        << boxes(u""_qs, u""_qs, u"150"_qs, u""_qs, u""_qs, u"满100减200"_qs)
+        << boxes(u""_qs, u""_qs, u"150"_qs, u"-50"_qs, u"200"_qs, u"满100减200"_qs) << done;
+    QTest::newRow("reduction for each whole")
+        << boxes(u""_qs, u""_qs, u"350"_qs, u""_qs, u""_qs, u"每满100减15"_qs)
+        << boxes(u""_qs, u""_qs, u"350"_qs, u"305"_qs, u"45"_qs, u"每满100减15"_qs) << done;
+    QTest::newRow("reduction for each, none whole")
+        << boxes(u""_qs, u""_qs, u"99"_qs, u""_qs, u""_qs, u"每满100减15"_qs)
+        << boxes(u""_qs, u""_qs, u"99"_qs, u"99"_qs, u"0"_qs, u"每满100减15"_qs) << done;
+    // 0.3 / 0.1 is 2.9999999999999996 in binary; as a box shows it, 3.
+    QTest::newRow("whole steps as the boxes show them")
+        << boxes(u""_qs, u""_qs, u"0.3"_qs, u""_qs, u""_qs, u"每满0.1减0.01"_qs)
+        << boxes(u""_qs, u""_qs, u"0.3"_qs, u"0.27"_qs, u"0.03"_qs, u"每满0.1减0.01"_qs) << done;
+    QTest::newRow("unfinished reduction reads as 0")
+        << boxes(u""_qs, u""_qs, u"350"_qs, u""_qs, u""_qs, u"满300"_qs)
+        << boxes(u""_qs, u""_qs, u"350"_qs, u"0"_qs, u"350"_qs, u"满300"_qs) << done;
 
     // Faults end the click at the failing step; earlier steps keep their texts.
     QTest::newRow("product overflows")
@@ -141,6 +213,21 @@ void TestCalculation::calculate_data()
         << boxes(u"1.7976931348623157e308"_qs, u"1"_qs, u""_qs, u"a"_qs, u"b"_qs, u"7"_qs)
         << boxes(u"1.7976931348623157e308"_qs, u"1"_qs, u""_qs, u"a"_qs, u"b"_qs, u"7"_qs)
         << fault;
+    QTest::newRow("reduction for each zero")
+        << boxes(u"50"_qs, u"7"_qs, u""_qs, u"a"_qs, u"b"_qs, u"每满0减5"_qs)
+        << boxes(u"50"_qs, u"7"_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"每满0减5"_qs) << fault;
+    QTest::newRow("reduction for each zero of nothing")
+        << boxes(u""_qs, u""_qs, u"0"_qs, u"a"_qs, u"b"_qs, u"每满0减0"_qs)
+        << boxes(u""_qs, u""_qs, u"0"_qs, u"a"_qs, u"b"_qs, u"每满0减0"_qs) << fault;
+    QTest::newRow("too many whole steps")
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"a"_qs, u"b"_qs, u"每满1e-300减1"_qs)
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"a"_qs, u"b"_qs, u"每满1e-300减1"_qs) << fault;
+    QTest::newRow("reduction overflows")
+        << boxes(u""_qs, u""_qs, u"1e10"_qs, u"a"_qs, u"b"_qs, u"每满1减1e300"_qs)
+        << boxes(u""_qs, u""_qs, u"1e10"_qs, u"a"_qs, u"b"_qs, u"每满1减1e300"_qs) << fault;
+    QTest::newRow("reduction beyond a double")
+        << boxes(u""_qs, u""_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"满300减1e400"_qs)
+        << boxes(u""_qs, u""_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"满300减1e400"_qs) << fault;
     QTest::newRow("underflow is no fault")
         << boxes(u"1e-200"_qs, u"1e-200"_qs, u""_qs, u""_qs, u""_qs, u"7"_qs)
         << boxes(u"1e-200"_qs, u"1e-200"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"7"_qs) << done;

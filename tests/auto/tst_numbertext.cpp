@@ -20,6 +20,8 @@ class TestNumberText : public QObject
 private Q_SLOTS:
     void toNumber_data();
     void toNumber();
+    void lengthRead_data();
+    void lengthRead();
     void beyondRange_data();
     void beyondRange();
     void longTexts();
@@ -76,6 +78,9 @@ void TestNumberText::toNumber_data()
     QTest::newRow("ideographic space") << u"\u3000７"_qs << 7.0;
     QTest::newRow("mixed widths") << u"1２.５"_qs << 12.5;
     QTest::newRow("tiny underflows to zero") << u"1e-400"_qs << 0.0;
+    QTest::newRow("many digits before a tiny exponent") << u"1000e-327"_qs << 0.0;
+    QTest::newRow("long zero fraction underflows") << u"0."_qs + QString(400, u'0') + u"1"_qs << 0.0;
+    QTest::newRow("zeros before a huge exponent") << u"0e99999999999999999999"_qs << 0.0;
     QTest::newRow("smallest subnormal") << u"4.9406564584124654e-324"_qs << 4.9406564584124654e-324;
     QTest::newRow("largest double") << u"1.7976931348623157e308"_qs << DBL_MAX;
     QTest::newRow("rounds down to largest") << u"1.7976931348623158e308"_qs << DBL_MAX;
@@ -83,6 +88,41 @@ void TestNumberText::toNumber_data()
     QTest::newRow("halfway rounds to even") << u"9007199254740993"_qs << 9007199254740992.0;
     QTest::newRow("halfway plus a far digit")
         << u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs << 9007199254740994.0;
+
+    // Prices as shops write them: a yuan sign before the digits, and commas
+    // between groups of three.
+    QTest::newRow("yuan sign and separators") << u"¥1,299.00"_qs << 1299.0;
+    QTest::newRow("full-width yuan sign") << u"￥1299"_qs << 1299.0;
+    QTest::newRow("separator") << u"1,299"_qs << 1299.0;
+    QTest::newRow("several separators") << u"12,345,678.5"_qs << 12345678.5;
+    QTest::newRow("full-width separator") << u"１，２９９"_qs << 1299.0;
+    QTest::newRow("mixed separators") << u"1，234,567"_qs << 1234567.0;
+    QTest::newRow("first group of three") << u"123,456"_qs << 123456.0;
+    QTest::newRow("zero first group") << u"0,125"_qs << 125.0;
+    QTest::newRow("separators and exponent") << u"1,000e3"_qs << 1e6;
+    QTest::newRow("yuan unit after") << u"1299元"_qs << 1299.0;
+    QTest::newRow("rate unit after") << u"8.5折"_qs << 8.5;
+    QTest::newRow("spaces before yuan sign") << u" 　¥5"_qs << 5.0;
+    QTest::newRow("sign before yuan sign") << u"-¥5"_qs << -5.0;
+    QTest::newRow("full-width sign before yuan sign") << u"－￥１２"_qs << -12.0;
+    QTest::newRow("yuan sign before point") << u"¥.5"_qs << 0.5;
+    QTest::newRow("yuan sign then separator") << u"¥1,000"_qs << 1000.0;
+    QTest::newRow("yuan sign alone") << u"¥"_qs << 0.0;
+    QTest::newRow("yuan sign before sign") << u"¥-5"_qs << 0.0;
+    QTest::newRow("space after yuan sign") << u"¥ 5"_qs << 0.0;
+    QTest::newRow("two yuan signs") << u"¥¥5"_qs << 0.0;
+    QTest::newRow("yuan sign after digits") << u"5¥3"_qs << 5.0;
+    QTest::newRow("group of one after") << u"1,5"_qs << 1.0;
+    QTest::newRow("group of four after") << u"1,2345"_qs << 1.0;
+    QTest::newRow("group of two after") << u"1,23"_qs << 1.0;
+    QTest::newRow("first group of four") << u"1234,567"_qs << 1234.0;
+    QTest::newRow("later group too long") << u"1,234,5678"_qs << 1234.0;
+    QTest::newRow("trailing comma") << u"1,234,"_qs << 1234.0;
+    QTest::newRow("two commas") << u"1,,234"_qs << 1.0;
+    QTest::newRow("comma first") << u",123"_qs << 0.0;
+    QTest::newRow("comma in the fraction") << u"1.234,567"_qs << 1.234;
+    QTest::newRow("comma in the exponent") << u"1e1,000"_qs << 10.0;
+    QTest::newRow("comma after the point") << u"1.,234"_qs << 1.0;
 }
 
 void TestNumberText::toNumber()
@@ -94,11 +134,37 @@ void TestNumberText::toNumber()
     QCOMPARE(*value, expected);
 }
 
+// How much of a text its number takes, spaces, signs and separators included.
+void TestNumberText::lengthRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("length");
+
+    QTest::newRow("no number") << u"abc"_qs << qsizetype(0);
+    QTest::newRow("sign alone") << u" -"_qs << qsizetype(0);
+    QTest::newRow("yuan sign alone") << u"¥元"_qs << qsizetype(0);
+    QTest::newRow("plain") << u"300减40"_qs << qsizetype(3);
+    QTest::newRow("everything") << u"  -¥1,299.00元"_qs << qsizetype(12);
+    QTest::newRow("full-width") << u"　３，０００．５ｅ２x"_qs << qsizetype(10);
+    QTest::newRow("bare e is left") << u"5e+"_qs << qsizetype(1);
+    QTest::newRow("comma that ends it") << u"1,2345"_qs << qsizetype(1);
+    QTest::newRow("beyond range") << u"1e400x"_qs << qsizetype(5);
+}
+
+void TestNumberText::lengthRead()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, length);
+    QCOMPARE(numbertext::readNumber(text).length, length);
+}
+
 void TestNumberText::beyondRange_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("just past largest") << u"1.7976931348623159e308"_qs;
     QTest::newRow("1e309") << u"1e309"_qs;
+    QTest::newRow("exponent with plus") << u"1e+309"_qs;
+    QTest::newRow("fraction with a large exponent") << u"0.0001e313"_qs;
     QTest::newRow("negative") << u"-1e400"_qs;
     QTest::newRow("huge exponent") << u"1e99999999999999999999999"_qs;
     QTest::newRow("many digits") << QString(400, u'9');
@@ -122,6 +188,8 @@ void TestNumberText::longTexts()
     QVERIFY(!numbertext::toNumber(QString(n, u'1')).has_value());
     QCOMPARE(numbertext::toNumber(u"0."_qs + QString(n, u'3')), 1.0 / 3);
     QCOMPARE(numbertext::toNumber(u"5e-"_qs + QString(n, u'9')), 0.0);
+    QCOMPARE(numbertext::toNumber(u"1"_qs + u",000"_qs.repeated(n / 4) + u"e-750000"_qs), 1.0);
+    QCOMPARE(numbertext::toNumber(u"¥"_qs + QString(n, u'0') + u",000"_qs), 0.0);
     QVERIFY(!numbertext::toNumber(u"5e"_qs + QString(n, u'9')).has_value());
 }
 
@@ -237,6 +305,8 @@ QString asciiForms(const QString &text)
             c = u'E';
         else if (u == u'．' || u == u'。')
             c = u'.';
+        else if (u == u'，')
+            c = u',';
         else if (u == u'\u3000')
             c = u' ';
     }
@@ -244,15 +314,16 @@ QString asciiForms(const QString &text)
 }
 
 // The rule read the plain way: a regular expression for the number the text
-// begins with, then the C library's strtod. Nothing means out of range.
+// begins with, its thousands separators dropped, then the C library's strtod. Nothing means out of range.
 std::optional<double> referenceReading(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
+    static const QRegularExpression number(QStringLiteral(
+        R"(^\s*([+-]?)[¥￥]?((?:[0-9]{1,3}(?:,[0-9]{3}(?![0-9]))+(?:\.[0-9]*)?)"
+        R"(|[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
     const QRegularExpressionMatch match = number.match(asciiForms(text));
     if (!match.hasMatch())
         return 0.0;
-    const QByteArray digits = match.captured(1).toLatin1();
+    const QByteArray digits = QString(match.captured(1) + match.captured(2)).remove(u',').toLatin1();
     errno = 0;
     const double value = std::strtod(digits.constData(), nullptr);
     if (errno == ERANGE && std::isinf(value))
@@ -266,9 +337,8 @@ QString randomText(QRandomGenerator &random)
     auto pick = [&random](std::initializer_list<const char16_t *> pieces) {
         return QString::fromUtf16(pieces.begin()[random.bounded(int(pieces.size()))]);
     };
-    auto digits = [&random](int most) {
+    auto exactDigits = [&random](int n) {
         QString out;
-        const int n = random.bounded(most + 1);
         const bool wide = random.bounded(4) == 0;
         for (int i = 0; i < n; ++i) {
             const int d = random.bounded(10);
@@ -276,10 +346,15 @@ QString randomText(QRandomGenerator &random)
         }
         return out;
     };
+    auto digits = [&random, &exactDigits](int most) { return exactDigits(random.bounded(most + 1)); };
     const int length = random.bounded(8) == 0 ? 3000 : 25;
     QString text = pick({u"", u"", u" ", u"\t", u"\u3000", u"  \u3000"});
     text += pick({u"", u"", u"-", u"+", u"－", u"＋", u"\u2212", u"--", u"+-"});
+    if (random.bounded(4) == 0)
+        text += pick({u"¥", u"￥", u"¥¥"});
     text += digits(length);
+    for (int groups = random.bounded(3) == 0 ? random.bounded(1, 5) : 0; groups > 0; --groups)
+        text += pick({u",", u",", u"，", u",,"}) + exactDigits(random.bounded(2, 5));
     text += pick({u"", u".", u"．", u"。", u".."});
     text += digits(length);
     if (random.bounded(2)) {

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void keysPressTheFocusedButton();
     void pasteKeepsALongNumberWhole();
     void calculateUpdatesBoxes();
+    void shopsTexts_data();
+    void shopsTexts();
     void longResultsShowTheirStart_data();
     void longResultsShowTheirStart();
     void emptyRateReminds();
@@ -247,6 +249,88 @@ void TestWindow::calculateUpdatesBoxes()
     QCOMPARE(box("Text3")->text(), u"100"_qs);
     QCOMPARE(box("Text4")->text(), u"80"_qs);
     QCOMPARE(box("Text5")->text(), u"20"_qs);
+    QVERIFY(m_services->calls.isEmpty());
+}
+
+namespace {
+
+// Puts a text into a box as a user does: pasted, or typed with Latin-1
+// characters as keys and the others as a Chinese input method commits them.
+void enter(QLineEdit *edit, const QString &text, bool paste)
+{
+    edit->setFocus();
+    if (paste) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    for (QChar c : text) {
+        if (c.unicode() < 0x100) {
+            QTest::keyClicks(edit, QString(c));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
+}
+
+} // namespace
+
+void TestWindow::shopsTexts_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text3");
+    QTest::addColumn<QString>("text6");
+    QTest::addColumn<QString>("spent");
+    QTest::addColumn<QString>("due");
+    QTest::addColumn<QString>("discount");
+    for (const bool paste : {false, true}) {
+        const QByteArray way = paste ? " pasted" : " typed";
+        auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow((name + way).constData()) << paste;
+        };
+        row("yuan sign and separators") << u""_qs << u""_qs << u"¥1,299.00"_qs << u"8"_qs
+                                        << u"¥1,299.00"_qs << u"1039.2"_qs << u"259.8"_qs;
+        row("full-width yuan sign") << u""_qs << u""_qs << u"￥1299"_qs << u"8"_qs << u"￥1299"_qs
+                                    << u"1039.2"_qs << u"259.8"_qs;
+        row("separator") << u""_qs << u""_qs << u"1,299"_qs << u"8"_qs << u"1,299"_qs
+                         << u"1039.2"_qs << u"259.8"_qs;
+        row("unit price") << u"¥1,299.00"_qs << u"2"_qs << u""_qs << u"8"_qs << u"2598"_qs
+                          << u"2078.4"_qs << u"519.6"_qs;
+        row("hundredths") << u""_qs << u""_qs << u"100"_qs << u"85折"_qs << u"100"_qs << u"85"_qs
+                          << u"15"_qs;
+        row("full-width hundredths") << u""_qs << u""_qs << u"100"_qs << u"８５折"_qs << u"100"_qs
+                                     << u"85"_qs << u"15"_qs;
+        row("reduction") << u""_qs << u""_qs << u"350"_qs << u"满300减40"_qs << u"350"_qs
+                         << u"310"_qs << u"40"_qs;
+        row("reduction for each whole") << u""_qs << u""_qs << u"350"_qs << u"每满100减15"_qs
+                                        << u"350"_qs << u"305"_qs << u"45"_qs;
+    }
+}
+
+// Prices and rates as shops write them, typed or pasted into the boxes.
+void TestWindow::shopsTexts()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text3);
+    QFETCH(QString, text6);
+    const QList<std::pair<const char *, QString>> entries{
+        {"Text1", text1}, {"Text2", text2}, {"Text3", text3}, {"Text6", text6}};
+    for (const auto &[name, text] : entries) {
+        if (!text.isEmpty())
+            enter(box(name), text, paste);
+        QCOMPARE(box(name)->text(), text);
+    }
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
+    QTEST(box("Text3")->text(), "spent");
+    QTEST(box("Text4")->text(), "due");
+    QTEST(box("Text5")->text(), "discount");
+    QCOMPARE(box("Text6")->text(), text6);
     QVERIFY(m_services->calls.isEmpty());
 }
 
