@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ void Backdrop::paintEvent(QPaintEvent *event)
 void Backdrop::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && isVisible())
+    if (event->type() == QEvent::PaletteChange && isVisible() && !m_settingPalette)
         keepTextReadable();
 }
 
@@ -85,5 +86,6 @@ void Backdrop::keepTextReadable()
         return;
     QPalette own = palette();
     own.setColor(QPalette::WindowText, readable);
+    const QScopedValueRollback settingPalette(m_settingPalette, true);
     setPalette(own);
 }

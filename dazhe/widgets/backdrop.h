@@ -35,4 +35,7 @@ private:
     // than handing a part of it to a thread saves.
     QImage m_photo;
     double m_scale = 1;
+    // Set while the backdrop changes its own palette, which it then need
+    // not answer.
+    bool m_settingPalette = false;
 };
