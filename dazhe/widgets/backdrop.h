@@ -31,8 +31,9 @@ private:
     void keepTextReadable();
     QRect inPhoto(const QRect &area) const;
 
-    // Decoded whole when made: at 468 x 640 that takes about 1.5 ms, less
-    // than handing a part of it to a thread saves.
+    // Decoded whole when made, in about 1.4 ms at 468 x 640: decoding the
+    // part first shown on a worker thread brought the first paint forward by
+    // only about 0.5 ms, and cost a second decode at the first enlargement.
     QImage m_photo;
     double m_scale = 1;
     // Set while the backdrop changes its own palette, which it then need
