@@ -1,12 +1,11 @@
 // Draws the program's artwork: the background photograph and the icon at
-// every size the program and the desktop use. Run it from a build
-// (target make_artwork) and commit what it writes; the build itself only
-// reads the committed files.
+// every size the program and the desktop use, and into WORK_DIR the 256-colour
+// images icotool makes the Windows icon of. Run it from a build (target
+// artwork) and commit what it writes; the build itself only reads the
+// committed files.
 //
-//     make_artwork OUTPUT_DIR
-#include <QBuffer>
+//     make_artwork OUTPUT_DIR WORK_DIR
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <QtEndian>
 
 #include <cstdio>
 
@@ -106,131 +104,26 @@ QImage icon(int size)
     return image;
 }
 
-// The palette of the 256-colour icon images: the blends between the icon's
-// three colours, which is all that antialiasing produces, and transparency.
-QList<QRgb> iconPalette()
+// An icon image as the Windows icon's 256-colour images hold it: each pixel
+// opaque or transparent, in at most 256 colours. Qt keeps the exact colours
+// of an opaque picture that has no more, where with an alpha channel it
+// always dithers; so transparency goes in as a colour the icon never uses
+// and comes out as the palette's transparent entry.
+QImage indexedIcon(int size)
 {
-    QList<QRgb> palette;
-    auto ramp = [&palette](QColor from, QColor to, int steps) {
-        for (int i = 0; i < steps; ++i) {
-            const double t = steps == 1 ? 0 : double(i) / (steps - 1);
-            palette << qRgb(int(from.red() + t * (to.red() - from.red())),
-                            int(from.green() + t * (to.green() - from.green())),
-                            int(from.blue() + t * (to.blue() - from.blue())));
-        }
-    };
-    ramp(tagColour, glyphColour, 128);
-    ramp(tagColour, tagShade, 64);
-    ramp(tagShade, glyphColour, 63);
-    palette << qRgb(0, 0, 0); // transparent pixels, hidden by the mask
-    return palette;
-}
-
-int nearest(const QList<QRgb> &palette, QRgb colour)
-{
-    int best = 0;
-    int bestDistance = INT_MAX;
-    for (int i = 0; i + 1 < palette.size(); ++i) {
-        const int dr = qRed(palette[i]) - qRed(colour);
-        const int dg = qGreen(palette[i]) - qGreen(colour);
-        const int db = qBlue(palette[i]) - qBlue(colour);
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
+    const QRgb transparent = qRgb(0, 255, 0);
+    QImage opaque = icon(size).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            line[x] = qAlpha(line[x]) < 128 ? transparent : line[x] | 0xff000000u;
     }
-    return best;
-}
-
-void put16(QByteArray &out, quint16 v)
-{
-    const quint16 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char *>(&le), 2);
-}
-
-void put32(QByteArray &out, quint32 v)
-{
-    const quint32 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char *>(&le), 4);
-}
-
-// One icon image as an 8-bit bottom-up DIB with its AND mask.
-QByteArray iconBitmap(const QImage &drawn)
-{
-    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
-    const QList<QRgb> palette = iconPalette();
-    const int size = image.width();
-    const int pixelStride = (size + 3) & ~3;
-    const int maskStride = ((size + 31) / 32) * 4;
-
-    QByteArray out;
-    put32(out, 40);
-    put32(out, quint32(size));
-    put32(out, quint32(size * 2)); // colour rows and mask rows
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, 0);
-    put32(out, quint32((pixelStride + maskStride) * size));
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 256);
-    put32(out, 0);
-    for (QRgb c : palette) {
-        out.append(char(qBlue(c)));
-        out.append(char(qGreen(c)));
-        out.append(char(qRed(c)));
-        out.append(char(0));
-    }
-    for (int y = size - 1; y >= 0; --y) {
-        QByteArray row(pixelStride, 0);
-        for (int x = 0; x < size; ++x) {
-            const QRgb c = image.pixel(x, y);
-            row[x] = char(qAlpha(c) < 128 ? 255 : nearest(palette, c));
-        }
-        out += row;
-    }
-    for (int y = size - 1; y >= 0; --y) {
-        QByteArray row(maskStride, 0);
-        for (int x = 0; x < size; ++x) {
-            if (qAlpha(image.pixel(x, y)) < 128)
-                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        }
-        out += row;
-    }
-    return out;
-}
-
-QByteArray iconFile(const QList<int> &sizes)
-{
-    QList<QByteArray> images;
-    for (int size : sizes)
-        images << iconBitmap(icon(size));
-    QByteArray out;
-    put16(out, 0);
-    put16(out, 1);
-    put16(out, quint16(sizes.size()));
-    quint32 offset = 6 + 16 * quint32(sizes.size());
-    for (qsizetype i = 0; i < sizes.size(); ++i) {
-        out.append(char(sizes[i]));
-        out.append(char(sizes[i]));
-        out.append(char(0)); // 256 colours are written as 0
-        out.append(char(0));
-        put16(out, 1);
-        put16(out, 8);
-        put32(out, quint32(images[i].size()));
-        put32(out, offset);
-        offset += quint32(images[i].size());
-    }
-    for (const QByteArray &image : images)
-        out += image;
-    return out;
-}
-
-bool write(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    opaque.reinterpretAsFormat(QImage::Format_RGB32);
+    QImage indexed = opaque.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const qsizetype key = indexed.colorTable().indexOf(transparent);
+    if (key >= 0)
+        indexed.setColor(int(key), qRgba(0, 0, 0, 0));
+    return indexed;
 }
 
 } // namespace
@@ -238,11 +131,12 @@ bool write(const QString &path, const QByteArray &data)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_artwork OUTPUT_DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_artwork OUTPUT_DIR WORK_DIR\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir work(QString::fromLocal8Bit(argv[2]));
     bool ok = true;
 
     QImageWriter jpeg(out.filePath(QStringLiteral("photo.jpg")), "jpeg");
@@ -253,6 +147,9 @@ int main(int argc, char *argv[])
 
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok = icon(size).save(out.filePath(QStringLiteral("icons/%1.png").arg(size))) && ok;
-    ok = write(out.filePath(QStringLiteral("dazhe.ico")), iconFile({16, 32, 48})) && ok;
+    // icotool makes the Windows icon from these.
+    for (int size : {16, 32, 48})
+        ok = indexedIcon(size).save(work.filePath(QStringLiteral("icon%1-256colours.png").arg(size)))
+             && ok;
     return ok ? 0 : 1;
 }

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
 Backdrop::Backdrop(const QString &photoPath, QWidget *parent)
-    : QWidget(parent), m_photo(photoPath, form::clientSize())
+    : QWidget(parent), m_photo(QImage(photoPath).convertToFormat(QImage::Format_RGB32))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -49,20 +50,19 @@ void Backdrop::paintEvent(QPaintEvent *event)
         painter.fillRect(part, palette().color(QPalette::Highlight));
     if (!event->rect().intersects(photoRect))
         return;
-    const QImage &photo = m_photo.covering(inPhoto(rect()).size());
     if (m_scale == 1) {
-        painter.drawImage(QPoint(0, 0), photo);
+        painter.drawImage(QPoint(0, 0), m_photo);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(m_scale, m_scale);
-    painter.drawImage(QPoint(0, 0), photo);
+    painter.drawImage(QPoint(0, 0), m_photo);
 }
 
 void Backdrop::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && isVisible())
+    if (event->type() == QEvent::PaletteChange && isVisible() && !m_settingPalette)
         keepTextReadable();
 }
 
@@ -76,10 +76,9 @@ void Backdrop::showEvent(QShowEvent *event)
 // of them. Labels with a colour of their own keep it.
 void Backdrop::keepTextReadable()
 {
-    const QImage &photo = m_photo.covering(inPhoto(rect()).size());
     contrast::Range behind;
     for (const QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        behind.include(contrast::range(photo, inPhoto(label->geometry())));
+        behind.include(contrast::range(m_photo, inPhoto(label->geometry())));
     const QPalette desktop = parentWidget() ? parentWidget()->palette() : QPalette();
     const QColor readable = contrast::readableOn(desktop.color(QPalette::WindowText), behind);
     if (palette().color(QPalette::WindowText) == readable
@@ -87,5 +86,6 @@ void Backdrop::keepTextReadable()
         return;
     QPalette own = palette();
     own.setColor(QPalette::WindowText, readable);
+    const QScopedValueRollback settingPalette(m_settingPalette, true);
     setPalette(own);
 }

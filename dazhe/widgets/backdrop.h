@@ -1,7 +1,6 @@
 #pragma once
 
-#include "widgets/photograph.h"
-
+#include <QImage>
 #include <QWidget>
 
 // The window's client area: the photograph at its own size from the top-left
@@ -32,6 +31,12 @@ private:
     void keepTextReadable();
     QRect inPhoto(const QRect &area) const;
 
-    Photograph m_photo;
+    // Decoded whole when made, in about 1.4 ms at 468 x 640: decoding the
+    // part first shown on a worker thread brought the first paint forward by
+    // only about 0.5 ms, and cost a second decode at the first enlargement.
+    QImage m_photo;
     double m_scale = 1;
+    // Set while the backdrop changes its own palette, which it then need
+    // not answer.
+    bool m_settingPalette = false;
 };

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 // What the window draws under the desktop's palette: the texts on the
@@ -20,6 +22,12 @@ class TestPalette : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void ratioOfKnownPairs_data();
+    void ratioOfKnownPairs();
+    void rangeOverAPicture_data();
+    void rangeOverAPicture();
+    void readableColour_data();
+    void readableColour();
     void textsOnThePhotograph_data();
     void textsOnThePhotograph();
     void boxesKeepTheDesktopsColours();
@@ -87,6 +95,111 @@ void TestPalette::cleanup()
 {
     m_fixture.reset();
     QApplication::setPalette(m_desktopPalette);
+}
+
+// The guidelines' own figures: black on white is the most there is, and
+// #767676 the lightest grey on white that normal text may use.
+void TestPalette::ratioOfKnownPairs_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("behind");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("same colour") << QColor(0x35, 0x84, 0xe4) << QColor(0x35, 0x84, 0xe4) << 1.0;
+    QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
+    QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("#eeeeee on #353535") << QColor(0xee, 0xee, 0xee) << QColor(0x35, 0x35, 0x35)
+                                        << 10.57;
+}
+
+void TestPalette::ratioOfKnownPairs()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, behind);
+    QFETCH(double, expected);
+    // The guidelines give two decimals.
+    QCOMPARE(std::round(contrast::ratio(text, behind) * 100) / 100, expected);
+}
+
+// A picture's darkest and lightest pixels over part of it, whatever its
+// pixel format; a part outside the picture has none.
+void TestPalette::rangeOverAPicture_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QRect>("part");
+    QTest::addColumn<double>("darkest");
+    QTest::addColumn<double>("lightest");
+    const double grey = contrast::luminance(QColor(0x77, 0x77, 0x77));
+    const double blue = contrast::luminance(QColor(Qt::blue));
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                  QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        const QByteArray name = QByteArray::number(int(format));
+        QTest::newRow("whole, format " + name) << format << QRect(0, 0, 8, 8) << 0.0 << 1.0;
+        QTest::newRow("inner column, format " + name) << format << QRect(3, 0, 2, 8) << blue << grey;
+        QTest::newRow("one pixel, format " + name) << format << QRect(3, 7, 1, 1) << grey << grey;
+        QTest::newRow("over the edge, format " + name) << format << QRect(6, 6, 9, 9) << 1.0 << 1.0;
+        QTest::newRow("outside, format " + name) << format << QRect(9, 0, 4, 4) << 1.0 << 0.0;
+    }
+}
+
+// White with a black left edge, and between them a grey bottom row under
+// two blue columns.
+void TestPalette::rangeOverAPicture()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QRect, part);
+    QFETCH(double, darkest);
+    QFETCH(double, lightest);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 1, 8, Qt::black);
+    painter.fillRect(3, 0, 2, 7, Qt::blue);
+    painter.fillRect(1, 7, 5, 1, QColor(0x77, 0x77, 0x77));
+    painter.end();
+    const contrast::Range found = contrast::range(picture.convertToFormat(format), part);
+    // A colour's luminance comes from its channels as floats, a pixel's from
+    // the 8-bit value: they agree to far better than a millionth.
+    QVERIFY2(std::abs(found.darkest - darkest) < 1e-6, qPrintable(QString::number(found.darkest)));
+    QVERIFY2(std::abs(found.lightest - lightest) < 1e-6, qPrintable(QString::number(found.lightest)));
+}
+
+// The desktop's text colour where it reads at 4.5 : 1 against all of the
+// range, else black or white, whichever reads better.
+void TestPalette::readableColour_data()
+{
+    QTest::addColumn<QColor>("wanted");
+    QTest::addColumn<double>("darkest");
+    QTest::addColumn<double>("lightest");
+    QTest::addColumn<QColor>("expected");
+    const double light = contrast::luminance(QColor(0xf8, 0xef, 0xe4));
+    const double white = 1;
+    const double grey = contrast::luminance(QColor(0x77, 0x77, 0x77));
+    const QColor darkBlue(0x10, 0x20, 0x60);
+    const QColor black(Qt::black);
+    QTest::newRow("dark blue on light") << darkBlue << light << white << darkBlue;
+    QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << white << white << black;
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << white << white
+                                      << QColor(0x76, 0x76, 0x76);
+    QTest::newRow("light on light") << QColor(0xee, 0xee, 0xee) << light << white << black;
+    QTest::newRow("dark grey on black") << QColor(0x44, 0x44, 0x44) << 0.0 << 0.0
+                                        << QColor(Qt::white);
+    QTest::newRow("inside the range") << QColor(0x77, 0x77, 0x77) << 0.0 << 1.0 << black;
+    QTest::newRow("white text, grey to white") << QColor(Qt::white) << grey << white << black;
+    QTest::newRow("nothing behind") << QColor(0xee, 0xee, 0xee) << 1.0 << 0.0
+                                    << QColor(0xee, 0xee, 0xee);
+}
+
+void TestPalette::readableColour()
+{
+    QFETCH(QColor, wanted);
+    QFETCH(double, darkest);
+    QFETCH(double, lightest);
+    QFETCH(QColor, expected);
+    QCOMPARE(contrast::readableOn(wanted, contrast::Range{darkest, lightest}), expected);
 }
 
 CalculatorWindow *TestPalette::windowWith(const QPalette &palette)

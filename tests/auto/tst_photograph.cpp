@@ -1,56 +1,107 @@
-#include "widgets/photograph.h"
+#include "widgets/backdrop.h"
 
 #include <QTest>
 
-// The photograph is decoded only as far as the window shows it, and what is
-// decoded is the picture itself.
+// The photograph behind the form: whole from the moment the backdrop is
+// made, drawn at its own size from the top-left corner, with the highlight
+// colour wherever the backdrop is larger.
 class TestPhotograph : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void decodesWhatIsShown_data();
-    void decodesWhatIsShown();
+    void initTestCase();
+    void drawsThePicture_data();
+    void drawsThePicture();
     void growsToTheWholePicture();
-    void destroyedBeforeUse();
+    void readyWhenMade();
+    void unreadablePhotograph();
+
+private:
+    QImage m_photo;
 };
 
-void TestPhotograph::decodesWhatIsShown_data()
+namespace {
+const QString photoPath = u":/dazhe/photo.jpg"_qs;
+
+QImage shotOf(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the shot shows the photograph over their common part and the
+// highlight colour over the rest.
+bool showsThePhotograph(const QImage &shot, const QImage &photo, QColor highlight)
+{
+    const QRect common = shot.rect().intersected(photo.rect());
+    if (shot.copy(common) != photo.copy(common))
+        return false;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = common.right() + 1; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != highlight.rgb())
+                return false;
+    for (int y = common.bottom() + 1; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != highlight.rgb())
+                return false;
+    return true;
+}
+} // namespace
+
+void TestPhotograph::initTestCase()
+{
+    m_photo = QImage(photoPath).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(m_photo.size(), QSize(468, 640));
+}
+
+void TestPhotograph::drawsThePicture_data()
 {
     QTest::addColumn<QSize>("area");
-    QTest::addColumn<QSize>("decoded");
-    QTest::newRow("starting client area") << QSize(312, 389) << QSize(312, 389);
-    QTest::newRow("wider than the picture") << QSize(600, 300) << QSize(468, 300);
-    QTest::newRow("larger than the picture") << QSize(900, 900) << QSize(468, 640);
+    QTest::newRow("starting client area") << QSize(312, 389);
+    QTest::newRow("wider than the picture") << QSize(600, 300);
+    QTest::newRow("taller than the picture") << QSize(300, 700);
+    QTest::newRow("larger than the picture") << QSize(900, 900);
 }
 
-void TestPhotograph::decodesWhatIsShown()
+void TestPhotograph::drawsThePicture()
 {
     QFETCH(QSize, area);
-    QFETCH(QSize, decoded);
-    Photograph photo(u":/dazhe/photo.jpg"_qs, area);
-    QCOMPARE(photo.size(), QSize(468, 640));
-    const QImage &part = photo.covering(area);
-    QCOMPARE(part.size(), decoded);
-    const QImage whole = QImage(u":/dazhe/photo.jpg"_qs).convertToFormat(QImage::Format_RGB32);
-    // Well inside the part the pixels are the picture's own.
-    const QRect inside = QRect(QPoint(0, 0), decoded).adjusted(0, 0, -16, -16);
-    QCOMPARE(part.copy(inside), whole.copy(inside));
+    Backdrop backdrop(photoPath);
+    backdrop.resize(area);
+    const QImage shot = shotOf(backdrop);
+    QCOMPARE(shot.size(), area);
+    QVERIFY(showsThePhotograph(shot, m_photo, backdrop.palette().color(QPalette::Highlight)));
 }
 
+// Grown step by step from the starting size, as a user drags the corner.
 void TestPhotograph::growsToTheWholePicture()
 {
-    Photograph photo(u":/dazhe/photo.jpg"_qs, QSize(312, 389));
-    QCOMPARE(photo.covering(QSize(312, 389)).size(), QSize(312, 389));
-    QCOMPARE(photo.covering(QSize(300, 300)).size(), QSize(312, 389));
-    QCOMPARE(photo.covering(QSize(320, 389)).size(), QSize(468, 640));
+    Backdrop backdrop(photoPath);
+    const QColor highlight = backdrop.palette().color(QPalette::Highlight);
+    for (const QSize area : {QSize(312, 389), QSize(300, 300), QSize(320, 389), QSize(500, 700)}) {
+        backdrop.resize(area);
+        QVERIFY2(showsThePhotograph(shotOf(backdrop), m_photo, highlight),
+                 qPrintable(u"at %1x%2"_qs.arg(area.width()).arg(area.height())));
+    }
 }
 
-// A window closed before its first paint leaves no decoding behind.
-void TestPhotograph::destroyedBeforeUse()
+// Nothing is left to finish later: drawn before it is ever shown or any
+// event is handled, the whole picture is there.
+void TestPhotograph::readyWhenMade()
 {
-    for (int i = 0; i < 20; ++i)
-        Photograph photo(u":/dazhe/photo.jpg"_qs, QSize(312, 389));
+    Backdrop backdrop(photoPath);
+    backdrop.resize(m_photo.size());
+    QCOMPARE(shotOf(backdrop), m_photo);
+}
+
+// A photograph that cannot be read leaves the highlight colour everywhere.
+void TestPhotograph::unreadablePhotograph()
+{
+    Backdrop backdrop(u":/dazhe/no such photo.jpg"_qs);
+    backdrop.resize(312, 389);
+    QImage expected(312, 389, QImage::Format_RGB32);
+    expected.fill(backdrop.palette().color(QPalette::Highlight));
+    QCOMPARE(shotOf(backdrop), expected);
 }
 
 QTEST_MAIN(TestPhotograph)
