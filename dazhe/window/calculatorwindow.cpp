@@ -1,7 +1,6 @@
 #include "window/calculatorwindow.h"
 
 #include "widgets/backdrop.h"
-#include "widgets/chinesefont.h"
 #include "widgets/clicklabel.h"
 #include "commands/commands.h"
 #include "window/controlplacer.h"
@@ -65,7 +64,6 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent) : QMainW
 {
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
-    setFont(chinesefont::forChineseText(font()));
     createMenus();
     giveMenuBarFeedback(this);
     auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);

@@ -225,5 +225,5 @@ void TestFontSize::textsOverlapNothing()
     }
 }
 
-QTEST_MAIN(TestFontSize)
+DAZHE_TEST_MAIN(TestFontSize)
 #include "tst_fontsize.moc"

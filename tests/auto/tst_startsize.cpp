@@ -54,5 +54,5 @@ void TestStartSize::wholeWindowCentred()
         QCOMPARE(placed.top(), available.top());
 }
 
-QTEST_MAIN(TestStartSize)
+DAZHE_TEST_MAIN(TestStartSize)
 #include "tst_startsize.moc"

@@ -467,5 +467,5 @@ void TestWindow::backgroundBeyondThePhoto()
     QCOMPARE(shot.pixelColor(300, 500).rgb(), photo.pixelColor(300, 500).rgb());
 }
 
-QTEST_MAIN(TestWindow)
+DAZHE_TEST_MAIN(TestWindow)
 #include "tst_window.moc"
