@@ -3,7 +3,6 @@
 #include "widgets/backdrop.h"
 #include "widgets/clicklabel.h"
 #include "commands/commands.h"
-#include "window/controlplacer.h"
 #include "widgets/menubarfeedback.h"
 #include "commands/buildconstants.h"
 #include "widgets/wholewordlabel.h"
@@ -66,9 +65,10 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent) : QMainW
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
     createMenus();
     giveMenuBarFeedback(this);
-    auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
-    setCentralWidget(client);
-    createControls(client);
+    m_client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
+    setCentralWidget(m_client);
+    createControls(m_client);
+    fitForm();
     setKeyboardOrder();
     describeForAccessibility();
 }
@@ -81,6 +81,7 @@ void CalculatorWindow::showCentred()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     resize(sizeHint());
+    m_formSize = size();
     if (screen) {
         const QRect available = screen->availableGeometry();
         QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
@@ -90,6 +91,31 @@ void CalculatorWindow::showCentred()
     }
     show();
     m_text1->setFocus(Qt::OtherFocusReason);
+}
+
+// A platform theme may set its own font or style once the event loop runs,
+// and the desktop may change them at any time: the form is fitted again so
+// that nothing is cut. The controls have their new font by the time the
+// window hears of it.
+void CalculatorWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitForm();
+}
+
+// On the screen the window takes the form's new size, or keeps a larger one
+// that the user gave it.
+void CalculatorWindow::fitForm()
+{
+    if (!m_form)
+        return;
+    m_client->setScale(m_form->place());
+    if (!isVisible())
+        return;
+    const bool atFormSize = size() == m_formSize;
+    m_formSize = sizeHint();
+    resize(atFormSize ? m_formSize : size().expandedTo(m_formSize));
 }
 
 void CalculatorWindow::createMenus()
@@ -111,7 +137,7 @@ void CalculatorWindow::createMenus()
 // Top to bottom, as the form lists them.
 void CalculatorWindow::createControls(Backdrop *client)
 {
-    ControlPlacer form(client);
+    ControlPlacer &form = m_form.emplace(client);
     m_text1 = addTextBox(form, "Text1", {1560, 240, 1695, 375});
     addRequiredMark(form, 1, {3480, 240, 735, 255});
     addCaption(form, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
@@ -153,8 +179,6 @@ void CalculatorWindow::createControls(Backdrop *client)
 
     for (ClickLabel *link : {rateCaption, m_webLink})
         connect(link, &ClickLabel::clicked, this, [this] { commands::openWebPage(m_services); });
-
-    client->setScale(form.place());
 }
 
 // The rate box comes after the button, as the form was drawn.
