@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -73,24 +74,60 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent) : QMainW
     describeForAccessibility();
 }
 
+namespace {
+
+// Where a window, frame included, of the given size goes: centred, and
+// where it is larger than the screen, its top-left corner, and so its title
+// and menu bar, on the screen (it runs off the right and bottom).
+QPoint centredOn(const QRect &available, const QSize &size)
+{
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    return {std::max(centred.left(), available.left()), std::max(centred.top(), available.top())};
+}
+
+const QScreen *screenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
 // The window starts at its full size on any screen, as a fixed-size form
-// does (adjustSize() would cut it to two thirds of a small screen). Where it
-// is larger than the screen it runs off the right and bottom, keeping its
-// top-left corner, and so its title and menu bar, on the screen.
+// does (adjustSize() would cut it to two thirds of a small screen). Its
+// frame is not known before it is on the screen (on X11 not before the
+// window manager has framed it), so it is centred without it first, and
+// with it once the window is first exposed.
 void CalculatorWindow::showCentred()
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     resize(sizeHint());
     m_formSize = size();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
-        centred.moveTo(std::max(centred.left(), available.left()),
-                       std::max(centred.top(), available.top()));
-        setGeometry(centred);
-    }
+    if (const QScreen *screen = screenOf(this))
+        setGeometry(QRect(centredOn(screen->availableGeometry(), size()), size()));
     show();
     m_text1->setFocus(Qt::OtherFocusReason);
+    QWindow *handle = windowHandle();
+    if (handle && handle->isExposed())
+        centreFrame();
+    else if (handle)
+        handle->installEventFilter(this);
+}
+
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        centreFrame();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A move places the frame.
+void CalculatorWindow::centreFrame()
+{
+    const QScreen *screen = screenOf(this);
+    const QSize frame = frameGeometry().size();
+    if (screen && frame != size())
+        move(centredOn(screen->availableGeometry(), frame));
 }
 
 // A platform theme may set its own font or style once the event loop runs,

@@ -24,16 +24,19 @@ class CalculatorWindow : public QMainWindow
 public:
     explicit CalculatorWindow(Services &services, QWidget *parent = nullptr);
 
-    // Centres the window on its screen, the focus in the unit-price box.
+    // Centres the window, its frame included, on its screen, the focus in
+    // the unit-price box.
     void showCentred();
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
     void createControls(Backdrop *client);
     void fitForm();
+    void centreFrame();
     void setKeyboardOrder();
     void describeForAccessibility();
 
