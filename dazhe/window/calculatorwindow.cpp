@@ -1,10 +1,8 @@
 #include "window/calculatorwindow.h"
 
 #include "widgets/backdrop.h"
-#include "widgets/chinesefont.h"
 #include "widgets/clicklabel.h"
 #include "commands/commands.h"
-#include "window/controlplacer.h"
 #include "widgets/menubarfeedback.h"
 #include "commands/buildconstants.h"
 #include "widgets/wholewordlabel.h"
@@ -16,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -65,33 +64,95 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent) : QMainW
 {
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
-    setFont(chinesefont::forChineseText(font()));
     createMenus();
     giveMenuBarFeedback(this);
-    auto *client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
-    setCentralWidget(client);
-    createControls(client);
+    m_client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
+    setCentralWidget(m_client);
+    createControls(m_client);
+    fitForm();
     setKeyboardOrder();
     describeForAccessibility();
 }
 
+namespace {
+
+// Where a window, frame included, of the given size goes: centred, and
+// where it is larger than the screen, its top-left corner, and so its title
+// and menu bar, on the screen (it runs off the right and bottom).
+QPoint centredOn(const QRect &available, const QSize &size)
+{
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
+    return {std::max(centred.left(), available.left()), std::max(centred.top(), available.top())};
+}
+
+const QScreen *screenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
 // The window starts at its full size on any screen, as a fixed-size form
-// does (adjustSize() would cut it to two thirds of a small screen). Where it
-// is larger than the screen it runs off the right and bottom, keeping its
-// top-left corner, and so its title and menu bar, on the screen.
+// does (adjustSize() would cut it to two thirds of a small screen). Its
+// frame is not known before it is on the screen (on X11 not before the
+// window manager has framed it), so it is centred without it first, and
+// with it once the window is first exposed.
 void CalculatorWindow::showCentred()
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     resize(sizeHint());
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
-        centred.moveTo(std::max(centred.left(), available.left()),
-                       std::max(centred.top(), available.top()));
-        setGeometry(centred);
-    }
+    m_formSize = size();
+    if (const QScreen *screen = screenOf(this))
+        setGeometry(QRect(centredOn(screen->availableGeometry(), size()), size()));
     show();
     m_text1->setFocus(Qt::OtherFocusReason);
+    QWindow *handle = windowHandle();
+    if (handle && handle->isExposed())
+        centreFrame();
+    else if (handle)
+        handle->installEventFilter(this);
+}
+
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        centreFrame();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A move places the frame.
+void CalculatorWindow::centreFrame()
+{
+    const QScreen *screen = screenOf(this);
+    const QSize frame = frameGeometry().size();
+    if (screen && frame != size())
+        move(centredOn(screen->availableGeometry(), frame));
+}
+
+// A platform theme may set its own font or style once the event loop runs,
+// and the desktop may change them at any time: the form is fitted again so
+// that nothing is cut. The controls have their new font by the time the
+// window hears of it.
+void CalculatorWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitForm();
+}
+
+// On the screen the window takes the form's new size, or keeps a larger one
+// that the user gave it.
+void CalculatorWindow::fitForm()
+{
+    if (!m_form)
+        return;
+    m_client->setScale(m_form->place());
+    if (!isVisible())
+        return;
+    const bool atFormSize = size() == m_formSize;
+    m_formSize = sizeHint();
+    resize(atFormSize ? m_formSize : size().expandedTo(m_formSize));
 }
 
 void CalculatorWindow::createMenus()
@@ -113,7 +174,7 @@ void CalculatorWindow::createMenus()
 // Top to bottom, as the form lists them.
 void CalculatorWindow::createControls(Backdrop *client)
 {
-    ControlPlacer form(client);
+    ControlPlacer &form = m_form.emplace(client);
     m_text1 = addTextBox(form, "Text1", {1560, 240, 1695, 375});
     addRequiredMark(form, 1, {3480, 240, 735, 255});
     addCaption(form, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
@@ -155,8 +216,6 @@ void CalculatorWindow::createControls(Backdrop *client)
 
     for (ClickLabel *link : {rateCaption, m_webLink})
         connect(link, &ClickLabel::clicked, this, [this] { commands::openWebPage(m_services); });
-
-    client->setScale(form.place());
 }
 
 // The rate box comes after the button, as the form was drawn.

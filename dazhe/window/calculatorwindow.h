@@ -1,8 +1,11 @@
 #pragma once
 
 #include "commands/calculation.h"
+#include "window/controlplacer.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class Backdrop;
 class ClickLabel;
@@ -21,12 +24,19 @@ class CalculatorWindow : public QMainWindow
 public:
     explicit CalculatorWindow(Services &services, QWidget *parent = nullptr);
 
-    // Centres the window on its screen, the focus in the unit-price box.
+    // Centres the window, its frame included, on its screen, the focus in
+    // the unit-price box.
     void showCentred();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
     void createControls(Backdrop *client);
+    void fitForm();
+    void centreFrame();
     void setKeyboardOrder();
     void describeForAccessibility();
 
@@ -35,6 +45,10 @@ private:
     void showBoxTexts(const BoxTexts &texts);
 
     Services &m_services;
+    Backdrop *m_client = nullptr;
+    std::optional<ControlPlacer> m_form;
+    // The size the form last gave the window on the screen.
+    QSize m_formSize;
     QLineEdit *m_text1 = nullptr;
     QLineEdit *m_text2 = nullptr;
     QLineEdit *m_text3 = nullptr;

@@ -173,5 +173,5 @@ void TestAccessibility::menuCommandsAnswerFirst()
     QCOMPARE(m_fixture->services().calls[1].title, title);
 }
 
-QTEST_MAIN(TestAccessibility)
+DAZHE_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -1,5 +1,5 @@
-#include "widgets/chinesefont.h"
 #include "harness/windowfixture.h"
+#include "widgets/chinesefont.h"
 
 #include <QApplication>
 #include <QGlyphRun>
@@ -18,6 +18,7 @@ class TestChineseFont : public QObject
 
 private Q_SLOTS:
     void aSimplifiedChineseFaceIsInstalled();
+    void chineseTextsUseIt_data();
     void chineseTextsUseIt();
     void desktopFontKeepsItsSizeAndFamilies();
 };
@@ -43,12 +44,37 @@ void TestChineseFont::aSimplifiedChineseFaceIsInstalled()
     QVERIFY(!face.contains(u" JP"_qs) && !face.contains(u" KR"_qs) && !face.contains(u" TC"_qs));
 }
 
+enum class FontSetBy { Nobody, Widgets, Gui };
+Q_DECLARE_METATYPE(FontSetBy)
+
+// A desktop or platform theme may set its own font after start, through
+// QApplication or through QGuiApplication alone (as qt6ct does).
+void TestChineseFont::chineseTextsUseIt_data()
+{
+    QTest::addColumn<FontSetBy>("setBy");
+    QTest::newRow("the font at start") << FontSetBy::Nobody;
+    QTest::newRow("a desktop font set later") << FontSetBy::Widgets;
+    QTest::newRow("a desktop font set later without widgets") << FontSetBy::Gui;
+}
+
 // The captions, the button and the menu are all Chinese: every glyph of
-// theirs comes from the Chinese face.
+// theirs comes from the Chinese face. A font the desktop sets later reaches
+// the window, with the face still in it.
 void TestChineseFont::chineseTextsUseIt()
 {
+    QFETCH(FontSetBy, setBy);
+    const QFont atStart = QApplication::font();
     WindowFixture fixture;
+    QVERIFY(fixture.show());
     const CalculatorWindow &window = fixture.window();
+    const QFont desktop(u"DejaVu Sans"_qs, 13);
+    if (setBy == FontSetBy::Widgets)
+        QApplication::setFont(desktop);
+    else if (setBy == FontSetBy::Gui)
+        QGuiApplication::setFont(desktop);
+    const QFont expected = setBy == FontSetBy::Nobody ? atStart : desktop;
+    // The widgets hear of an application font from the event loop.
+    QTRY_COMPARE(fixture.label("Label1")->font().pointSize(), expected.pointSize());
     // As the font database names it in this locale.
     const QString face = QRawFont::fromFont(QFont(chinesefont::installedFace())).familyName();
     QList<QPair<QString, QFont>> texts;
@@ -62,11 +88,14 @@ void TestChineseFont::chineseTextsUseIt()
         texts.append({action->text(), window.menuBar()->font()});
     QCOMPARE(texts.size(), 9);
     for (const auto &[text, font] : std::as_const(texts)) {
+        QCOMPARE(font.pointSize(), expected.pointSize());
+        QCOMPARE(font.families().first(), expected.families().first());
         const QStringList faces = facesDrawing(text, font);
         QVERIFY(!faces.isEmpty());
         for (const QString &drawnWith : faces)
             QVERIFY2(drawnWith == face, qPrintable(text + u" is drawn with "_qs + drawnWith));
     }
+    QApplication::setFont(atStart);
 }
 
 void TestChineseFont::desktopFontKeepsItsSizeAndFamilies()
@@ -78,5 +107,5 @@ void TestChineseFont::desktopFontKeepsItsSizeAndFamilies()
     QCOMPARE(chinesefont::forChineseText(chinese), chinese);
 }
 
-QTEST_MAIN(TestChineseFont)
+DAZHE_TEST_MAIN(TestChineseFont)
 #include "tst_chinesefont.moc"

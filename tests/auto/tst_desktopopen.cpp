@@ -2,6 +2,7 @@
 #include "window/calculatorwindow.h"
 #include "runtime/qtservices.h"
 #include "commands/buildconstants.h"
+#include "harness/testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,5 +114,5 @@ void TestDesktopOpen::aboutOpensTheMailer()
     QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
 }
 
-QTEST_MAIN(TestDesktopOpen)
+DAZHE_TEST_MAIN(TestDesktopOpen)
 #include "tst_desktopopen.moc"

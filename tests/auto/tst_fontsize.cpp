@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The window built under a desktop font of the given size.
@@ -23,9 +24,16 @@ private Q_SLOTS:
     void linkBreaksBetweenWords();
     void textsOverlapNothing_data();
     void textsOverlapNothing();
+    void largerWindowKeepsItsSize();
 
 private:
     CalculatorWindow *windowAt(int points);
+    void setDesktopFontSize(int points);
+    void changeFontTo(CalculatorWindow *window, int points);
+    using Check = std::function<void(CalculatorWindow *, int)>;
+    void atEachSize(const QList<int> &sizes, const Check &check);
+    void checkLinkLines(CalculatorWindow *window);
+    void checkTextsFit(CalculatorWindow *window, int points);
 
     QFont m_desktopFont;
     std::unique_ptr<WindowFixture> m_fixture;
@@ -42,15 +50,47 @@ void TestFontSize::cleanup()
     QApplication::setFont(m_desktopFont);
 }
 
-CalculatorWindow *TestFontSize::windowAt(int points)
+void TestFontSize::setDesktopFontSize(int points)
 {
     QFont font = m_desktopFont;
     font.setPointSize(points);
     QApplication::setFont(font);
+}
+
+CalculatorWindow *TestFontSize::windowAt(int points)
+{
+    setDesktopFontSize(points);
     m_fixture = std::make_unique<WindowFixture>();
     if (!m_fixture->show())
         return nullptr;
     return &m_fixture->window();
+}
+
+// As a desktop or platform theme does after start: the widgets hear of the
+// font from the event loop, and the window takes the size the form needs in
+// it, larger or smaller.
+void TestFontSize::changeFontTo(CalculatorWindow *window, int points)
+{
+    setDesktopFontSize(points);
+    QWidget *client = window->centralWidget();
+    QTRY_COMPARE(client->font().pointSize(), points);
+    QTRY_COMPARE(window->size(), window->sizeHint());
+    QTRY_COMPARE(client->size(), client->sizeHint());
+}
+
+// Shows the window in the first of the desktop font's sizes and sets each
+// later one while it is on the screen, checking the window in each.
+void TestFontSize::atEachSize(const QList<int> &sizes, const Check &check)
+{
+    CalculatorWindow *window = windowAt(sizes.first());
+    QVERIFY(window);
+    for (int points : sizes) {
+        changeFontTo(window, points);
+        if (!QTest::currentTestFailed())
+            check(window, points);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 namespace {
@@ -106,22 +146,28 @@ QPair<int, int> inkOf(const QString &text, const QLabel *like)
 }
 } // namespace
 
+// The desktop font's sizes in points, as atEachSize takes them.
 void TestFontSize::linkBreaksBetweenWords_data()
 {
-    QTest::addColumn<int>("points");
+    QTest::addColumn<QList<int>>("sizes");
     for (int points : {9, 12, 16})
-        QTest::addRow("%d pt", points) << points;
+        QTest::addRow("%d pt", points) << QList<int>{points};
+    QTest::newRow("9 pt, then 16 and back") << QList<int>{9, 16, 9};
+    QTest::newRow("12 pt, then 10") << QList<int>{12, 10};
+}
+
+void TestFontSize::linkBreaksBetweenWords()
+{
+    QFETCH(QList<int>, sizes);
+    atEachSize(sizes, [this](CalculatorWindow *window, int) { checkLinkLines(window); });
 }
 
 // The link label's lines are, by their ink, "来自：", the address and the
 // greeting, each as wide as drawn alone (give or take a pixel of subpixel
 // placing): "Http://" stays with the host, the greeting stays whole, and
 // nothing of them is cut at the label's edge.
-void TestFontSize::linkBreaksBetweenWords()
+void TestFontSize::checkLinkLines(CalculatorWindow *window)
 {
-    QFETCH(int, points);
-    CalculatorWindow *window = windowAt(points);
-    QVERIFY(window);
     QLabel *link = nullptr;
     for (QLabel *label : window->findChildren<QLabel *>(u"Label6"_qs))
         if (label->property("index").toInt() == 0)
@@ -157,6 +203,7 @@ QPair<QRect, QString> inkedText(QWidget *control)
         where = differingPixels(drawn, none);
         text = label->text();
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->clear();
         const QImage empty = edit->grab().toImage();
         text = u"7折"_qs;
         edit->setText(text);
@@ -174,26 +221,27 @@ QPair<QRect, QString> inkedText(QWidget *control)
 
 void TestFontSize::textsOverlapNothing_data()
 {
-    QTest::addColumn<int>("points");
-    QTest::addColumn<bool>("asDrawn");
-    for (int points : {9, 10, 11, 12})
-        QTest::addRow("%d pt", points) << points << true;
-    for (int points : {13, 16})
-        QTest::addRow("%d pt", points) << points << false;
+    QTest::addColumn<QList<int>>("sizes");
+    for (int points : {9, 10, 11, 12, 13, 16})
+        QTest::addRow("%d pt", points) << QList<int>{points};
+    QTest::newRow("9 pt, then 16 and back") << QList<int>{9, 16, 9};
+    QTest::newRow("16 pt, then 12, then 13") << QList<int>{16, 12, 13};
+}
+
+void TestFontSize::textsOverlapNothing()
+{
+    QFETCH(QList<int>, sizes);
+    atEachSize(sizes, [this](CalculatorWindow *window, int points) { checkTextsFit(window, points); });
 }
 
 // No control's text runs into another control or out of the window, and
 // none is cut: its ink is as tall (and, but for a box's, as wide) as the
 // text's own. Up to 12 pt the form is as drawn; beyond it grows, keeping
 // its proportions.
-void TestFontSize::textsOverlapNothing()
+void TestFontSize::checkTextsFit(CalculatorWindow *window, int points)
 {
-    QFETCH(int, points);
-    QFETCH(bool, asDrawn);
-    CalculatorWindow *window = windowAt(points);
-    QVERIFY(window);
     QWidget *client = window->centralWidget();
-    if (asDrawn) {
+    if (points <= 12) {
         QCOMPARE(client->size(), QSize(312, 389));
         QCOMPARE(m_fixture->box("Text1")->geometry(), QRect(104, 16, 113, 25));
     } else {
@@ -225,5 +273,23 @@ void TestFontSize::textsOverlapNothing()
     }
 }
 
-QTEST_MAIN(TestFontSize)
+// A window the user made larger than the form keeps its size while the
+// form is fitted to each new font inside it.
+void TestFontSize::largerWindowKeepsItsSize()
+{
+    CalculatorWindow *window = windowAt(9);
+    QVERIFY(window);
+    const QSize larger(700, 800);
+    window->resize(larger);
+    QTRY_COMPARE(window->size(), larger);
+    QLineEdit *text1 = m_fixture->box("Text1");
+    for (int points : {16, 9}) {
+        setDesktopFontSize(points);
+        QTRY_COMPARE(text1->font().pointSize(), points);
+        QCOMPARE(text1->height() > 25, points > 12);
+        QCOMPARE(window->size(), larger);
+    }
+}
+
+DAZHE_TEST_MAIN(TestFontSize)
 #include "tst_fontsize.moc"

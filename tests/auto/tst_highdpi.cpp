@@ -190,5 +190,5 @@ void TestHighDpi::longResultShowsItsStart()
     QVERIFY(showsStartOfText(text5));
 }
 
-QTEST_MAIN(TestHighDpi)
+DAZHE_TEST_MAIN(TestHighDpi)
 #include "tst_highdpi.moc"

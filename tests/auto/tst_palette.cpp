@@ -285,5 +285,5 @@ void TestPalette::followsAPaletteChange()
     QTRY_COMPARE(caption->palette().color(QPalette::WindowText), QColor(0x10, 0x20, 0x60));
 }
 
-QTEST_MAIN(TestPalette)
+DAZHE_TEST_MAIN(TestPalette)
 #include "tst_palette.moc"

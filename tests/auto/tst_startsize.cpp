@@ -28,8 +28,8 @@ void TestStartSize::screenIsTheOneAskedFor()
 }
 
 // The client area is 312 x 389 at the screen's density, whatever room the
-// screen has; the window is centred where it fits and otherwise keeps its
-// top-left corner on the screen.
+// screen has; the window, its frame included, is centred where it fits and
+// otherwise keeps its top-left corner on the screen.
 void TestStartSize::wholeWindowCentred()
 {
     WindowFixture fixture;
@@ -43,7 +43,7 @@ void TestStartSize::wholeWindowCentred()
         QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
 
     const QRect available = window.screen()->availableGeometry();
-    const QRect placed = window.geometry();
+    const QRect placed = window.frameGeometry();
     if (placed.width() <= available.width())
         QVERIFY(qAbs(placed.center().x() - available.center().x()) <= 1);
     else
@@ -54,5 +54,5 @@ void TestStartSize::wholeWindowCentred()
         QCOMPARE(placed.top(), available.top());
 }
 
-QTEST_MAIN(TestStartSize)
+DAZHE_TEST_MAIN(TestStartSize)
 #include "tst_startsize.moc"

@@ -473,12 +473,25 @@ void TestWindow::labelClicks_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("link label") << u"Label6"_qs << 0 << true;
-    QTest::newRow("rate caption") << u"Label6"_qs << 1 << true;
-    QTest::newRow("unit price caption") << u"Label1"_qs << -1 << false;
-    QTest::newRow("amount caption") << u"Label3"_qs << -1 << false;
-    QTest::newRow("discount caption") << u"Label5"_qs << 0 << false;
-    QTest::newRow("required mark") << u"Label7"_qs << 0 << false;
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("releasedOutside");
+    QTest::newRow("link label") << u"Label6"_qs << 0 << true << Qt::LeftButton << false;
+    QTest::newRow("rate caption") << u"Label6"_qs << 1 << true << Qt::LeftButton << false;
+    QTest::newRow("unit price caption") << u"Label1"_qs << -1 << false << Qt::LeftButton << false;
+    QTest::newRow("amount caption") << u"Label3"_qs << -1 << false << Qt::LeftButton << false;
+    QTest::newRow("discount caption") << u"Label5"_qs << 0 << false << Qt::LeftButton << false;
+    QTest::newRow("required mark") << u"Label7"_qs << 0 << false << Qt::LeftButton << false;
+    // Like a button's, a click is the left button pressed and released on
+    // the label.
+    for (int index : {0, 1}) {
+        const QByteArray label = index == 0 ? "link label" : "rate caption";
+        QTest::newRow(label + ", released outside")
+            << u"Label6"_qs << index << false << Qt::LeftButton << true;
+        QTest::newRow(label + ", right button")
+            << u"Label6"_qs << index << false << Qt::RightButton << false;
+        QTest::newRow(label + ", middle button")
+            << u"Label6"_qs << index << false << Qt::MiddleButton << false;
+    }
 }
 
 // A click anywhere in a clickable label's box counts, not only on its text.
@@ -487,11 +500,14 @@ void TestWindow::labelClicks()
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(bool, opens);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, releasedOutside);
     box("Text3")->setText(u"5"_qs);
     QLabel *l = label(name.toLatin1().constData(), index);
     QVERIFY(l);
     const QPoint corner(l->width() - 1, l->height() - 1);
-    QTest::mouseClick(l, Qt::LeftButton, {}, corner);
+    QTest::mousePress(l, button, {}, corner);
+    QTest::mouseRelease(l, button, {}, releasedOutside ? corner + QPoint(1, 1) : corner);
     if (opens) {
         const QList<RecordingServices::Call> expected{
             {u"startProgram"_qs,
@@ -551,5 +567,5 @@ void TestWindow::backgroundBeyondThePhoto()
     QCOMPARE(shot.pixelColor(300, 500).rgb(), photo.pixelColor(300, 500).rgb());
 }
 
-QTEST_MAIN(TestWindow)
+DAZHE_TEST_MAIN(TestWindow)
 #include "tst_window.moc"

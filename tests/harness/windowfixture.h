@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harness/recordingservices.h"
+#include "harness/testmain.h"
 #include "window/calculatorwindow.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 #include <QTest>
 
 // The calculator's window with services that record what its handlers ask
-// for, and its controls found by their object names.
+// for, and its controls found by their object names. Suites that use it run
+// under DAZHE_TEST_MAIN.
 class WindowFixture
 {
 public:

@@ -1,0 +1,8 @@
+#pragma once
+
+// What the program sets up on its application before it builds its window,
+// and the suites do the same before they build theirs: its name, version,
+// desktop entry and icon, the Chinese face in the application's font (kept
+// there whenever the desktop or a platform theme sets another font) and
+// Qt's own texts in Simplified Chinese. Once, after QApplication is made.
+void setUpApplication();
