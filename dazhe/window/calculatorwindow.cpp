@@ -6,6 +6,7 @@
 #include "commands/commands.h"
 #include "window/controlplacer.h"
 #include "widgets/menubarfeedback.h"
+#include "widgets/textboxaccessible.h"
 #include "commands/buildconstants.h"
 #include "widgets/wholewordlabel.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 QLineEdit *addTextBox(ControlPlacer &form, const char *name, Twips box)
 {
+    TextBoxAccessible::install();
     auto *edit = new QLineEdit(form.client());
     edit->setObjectName(QLatin1StringView(name));
     form.add(edit, box);

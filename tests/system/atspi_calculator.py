@@ -329,6 +329,16 @@ def main():
         check(results == ["50", "40", "10"],
               "12.5 × 4 at 8折: spent, due and discount read 50, 40, 10 (got %r)" % results)
 
+        # A screen reader builds what it speaks of a box from its runs of text
+        # attributes: the whole text is one run, from any offset in it.
+        price = boxes["单价"]
+        type_into(price, "100")
+        for offset in (0, 1, 3):
+            run = price.queryText().getAttributeRun(offset, False)
+            check(tuple(run[1:]) == (0, 3),
+                  "the attribute run of 100 at offset %d covers 0 to 3 (got %r)"
+                  % (offset, tuple(run)))
+
         # With no window manager the keyboard goes nowhere by itself: the
         # window is given it here, as a user's click would, and the rate box
         # takes the focus through its action.
