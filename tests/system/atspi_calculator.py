@@ -166,6 +166,10 @@ class Session:
         with open(self.program_log, "w") as log:
             return self.spawn([program], env=env, stdout=log, stderr=subprocess.STDOUT)
 
+    def program_output(self):
+        with open(self.program_log, encoding="utf-8", errors="replace") as log:
+            return log.read()[-2000:]
+
     def focus_window(self, title):
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title,
                         "windowfocus", "--sync"], env=self.env, timeout=20, check=True)
@@ -295,8 +299,14 @@ def main():
                     pass
             return None
 
-        app = wait_for(application, 20)
-        if not check(app is not None, "the program is on the accessibility bus"):
+        # The program registers within moments of starting; one that ends
+        # first is told at once, with what it said.
+        app = wait_for(lambda: application() or process.poll() is not None, 20)
+        if not check(process.poll() is None,
+                     "the program starts (it ended with %s, saying %r)"
+                     % (process.returncode, session.program_output())):
+            return 1
+        if not check(app, "the program is on the accessibility bus"):
             return 1
         frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
         if not check(frame is not None, "its window is a frame named %r" % WINDOW_TITLE):
