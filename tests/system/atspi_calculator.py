@@ -282,35 +282,44 @@ def answer_alert(app, title, kind, line):
         check(wait_for(lambda: alert_of(app) is None), "the alert closes through its button")
 
 
+def application_of(process):
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == process.pid:
+                return app
+        except GLib.Error:
+            pass
+    return None
+
+
+def window_on_bus(session, process):
+    """The program's application and window on the bus, or None, told,
+    where they never came. It registers within moments of starting; one that
+    ends first is told at once, with what it said."""
+    # A blocked call fails in seconds, not after the usual 25.
+    Atspi.set_timeout(5000, 20000)
+    app = wait_for(lambda: application_of(process) or process.poll() is not None, 20)
+    if not check(process.poll() is None,
+                 "the program starts (it ended with %s, saying %r)"
+                 % (process.returncode, session.program_output())):
+        return None
+    if not check(app, "the program is on the accessibility bus"):
+        return None
+    frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
+    if not check(frame is not None, "its window is a frame named %r" % WINDOW_TITLE):
+        return None
+    return app, frame
+
+
 def main():
     platform, program = sys.argv[1], sys.argv[2]
     screenshot = sys.argv[3] if len(sys.argv) > 3 else None
     with Session(platform) as session:
         process = session.start_program(program)
-        # A blocked call fails in seconds, not after the usual 25.
-        Atspi.set_timeout(5000, 20000)
-
-        def application():
-            for app in pyatspi.Registry.getDesktop(0):
-                try:
-                    if app is not None and app.get_process_id() == process.pid:
-                        return app
-                except GLib.Error:
-                    pass
-            return None
-
-        # The program registers within moments of starting; one that ends
-        # first is told at once, with what it said.
-        app = wait_for(lambda: application() or process.poll() is not None, 20)
-        if not check(process.poll() is None,
-                     "the program starts (it ended with %s, saying %r)"
-                     % (process.returncode, session.program_output())):
+        found = window_on_bus(session, process)
+        if found is None:
             return 1
-        if not check(app, "the program is on the accessibility bus"):
-            return 1
-        frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
-        if not check(frame is not None, "its window is a frame named %r" % WINDOW_TITLE):
-            return 1
+        app, frame = found
 
         boxes = {}
         for name, required in BOXES:
