@@ -9,10 +9,12 @@ speaking it, and Orca, in English. It gives the window the keyboard, presses
 Tab into each box and checks what Orca said of it.
 """
 
+import glob
 import os
 import shutil
 import subprocess
 import sys
+import time
 
 from atspi_calculator import (WINDOW_TITLE, Session, action_names, check, failures, find,
                               pyatspi, states, type_into, wait_for, window_on_bus)
@@ -24,6 +26,7 @@ ORCA_READY = "Screen reader on."
 # Orca's first words can take a while on a loaded machine.
 START_SECONDS = 60.0
 SPEECH_SECONDS = 20.0
+BUSY = "busy"
 
 
 def missing_tools():
@@ -68,6 +71,47 @@ class Speech:
         return wait_for(lambda: line in self.said()[after:], SPEECH_SECONDS)
 
 
+def orcas():
+    """The Orca processes of this user, which is as far as Orca itself looks:
+    it will not start while another runs, in any session."""
+    found = []
+    for comm in glob.glob("/proc/[0-9]*/comm"):
+        try:
+            with open(comm) as name:
+                if name.read().strip() != "orca":
+                    continue
+            if os.stat(os.path.dirname(comm)).st_uid == os.getuid():
+                found.append(int(comm.split("/")[2]))
+        except OSError:
+            pass
+    return found
+
+
+def start_orca(session, speech):
+    """Starts Orca once no other Orca of this user runs, and waits for its
+    first words; returns the process, None where it never spoke, or BUSY
+    where another Orca of this user runs throughout (a user's own)."""
+    env = dict(session.env, LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="en")
+    deadline = time.monotonic() + START_SECONDS
+    while time.monotonic() < deadline:
+        if not wait_for(lambda: not orcas(), deadline - time.monotonic()):
+            return BUSY
+        with open(os.path.join(session.work, "orca.log"), "w") as log:
+            orca = session.spawn(["orca"], env=env, stdout=log, stderr=subprocess.STDOUT)
+        wait_for(lambda: ORCA_READY in speech.said() or orca.poll() is not None,
+                 deadline - time.monotonic())
+        if orca.poll() is None:
+            return orca if ORCA_READY in speech.said() else None
+        # Another test's Orca started first; wait for it to end.
+        with open(os.path.join(session.work, "orca.log"), encoding="utf-8",
+                  errors="replace") as log:
+            said = log.read()
+        if "already running" not in said:
+            print("note: Orca ended at once, saying %r" % said[-2000:])
+            return None
+    return None
+
+
 def main():
     missing = missing_tools()
     if missing:
@@ -93,11 +137,11 @@ def main():
         for name, value in BOXES:
             type_into(boxes[name], value)
 
-        orca_env = dict(session.env, LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="en")
-        with open(os.path.join(session.work, "orca.log"), "w") as log:
-            orca = session.spawn(["orca"], env=orca_env, stdout=log, stderr=subprocess.STDOUT)
-        if not check(wait_for(lambda: ORCA_READY in speech.said() or orca.poll() is not None,
-                              START_SECONDS) and orca.poll() is None,
+        orca = start_orca(session, speech)
+        if orca is BUSY:
+            print("SKIP: another Orca of this user runs (processes %r)" % orcas())
+            return 77
+        if not check(orca is not None,
                      "Orca starts and says %r (said %r)" % (ORCA_READY, speech.said())):
             return 1
 
