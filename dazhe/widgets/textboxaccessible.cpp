@@ -22,6 +22,10 @@ constexpr int cursorOffset = -2;
 TextBoxAccessible::TextBoxAccessible(QLineEdit *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
 {
+    // As with Qt's own: what the box drives through these is told as
+    // controlled by it.
+    addControllingSignal(QStringLiteral("textChanged(QString)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
 void TextBoxAccessible::install()
