@@ -4,6 +4,7 @@
 #include "widgets/clicklabel.h"
 #include "commands/commands.h"
 #include "widgets/menubarfeedback.h"
+#include "widgets/textboxaccessible.h"
 #include "commands/buildconstants.h"
 #include "widgets/wholewordlabel.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 QLineEdit *addTextBox(ControlPlacer &form, const char *name, Twips box)
 {
+    TextBoxAccessible::install();
     auto *edit = new QLineEdit(form.client());
     edit->setObjectName(QLatin1StringView(name));
     form.add(edit, box);

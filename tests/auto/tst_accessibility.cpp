@@ -22,6 +22,9 @@ private Q_SLOTS:
     void init();
     void boxesAreNamedByTheirCaptions_data();
     void boxesAreNamedByTheirCaptions();
+    void boxTextIsOneRun_data();
+    void boxTextIsOneRun();
+    void boxTextInterface();
     void button();
     void clickLabelsPress_data();
     void clickLabelsPress();
@@ -94,6 +97,109 @@ void TestAccessibility::boxesAreNamedByTheirCaptions()
     for (const auto &[other, relation] : relations)
         labelled = labelled || other->text(QAccessible::Name) == caption;
     QVERIFY(labelled);
+}
+
+void TestAccessibility::boxTextIsOneRun_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("end");
+    QTest::newRow("100 at its start") << u"100"_qs << 0 << 3;
+    QTest::newRow("100 in the middle") << u"100"_qs << 1 << 3;
+    QTest::newRow("100 at its last digit") << u"100"_qs << 2 << 3;
+    QTest::newRow("100 at its end") << u"100"_qs << 3 << 3;
+    QTest::newRow("8") << u"8"_qs << 0 << 1;
+    QTest::newRow("empty") << QString() << 0 << 0;
+    QTest::newRow("Chinese") << u"八五折"_qs << 1 << 3;
+}
+
+// Screen readers build what they speak of a box from its runs of text
+// attributes: a box tells its whole text as one run, from any offset in it.
+void TestAccessibility::boxTextIsOneRun()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, end);
+    auto *edit = m_window->findChild<QLineEdit *>(u"Text3"_qs);
+    QVERIFY(edit);
+    edit->setText(text);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(iface);
+    QAccessibleTextInterface *textInterface = iface->textInterface();
+    QVERIFY(textInterface);
+    int start = -1;
+    int stop = -1;
+    QCOMPARE(textInterface->attributes(offset, &start, &stop), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(stop, end);
+    QCOMPARE(textInterface->text(start, stop), text);
+}
+
+// The rest of what a box tells and takes is a line edit's.
+void TestAccessibility::boxTextInterface()
+{
+    auto *edit = m_window->findChild<QLineEdit *>(u"Text1"_qs);
+    QVERIFY(edit);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(iface);
+    QVERIFY(iface->state().editable);
+    QVERIFY(iface->state().focusable);
+    QVERIFY(iface->state().selectableText);
+    QVERIFY(!iface->state().passwordEdit);
+
+    iface->setText(QAccessible::Value, u"12.5"_qs);
+    QCOMPARE(edit->text(), u"12.5"_qs);
+    QCOMPARE(iface->text(QAccessible::Value), u"12.5"_qs);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 4);
+    QCOMPARE(text->text(1, 3), u"2."_qs);
+
+    text->setSelection(0, 1, 3);
+    QCOMPARE(edit->selectedText(), u"2."_qs);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    text->setCursorPosition(2);
+    QCOMPARE(text->cursorPosition(), 2);
+    // -2 is the cursor's offset.
+    QCOMPARE(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), u"."_qs);
+    QCOMPARE(std::pair(start, end), std::pair(2, 3));
+
+    // Each character's place on the screen, and back from it.
+    QRect previous;
+    for (int offset = 0; offset < 4; ++offset) {
+        const QRect rect = text->characterRect(offset);
+        QVERIFY2(!rect.isEmpty(), qPrintable(QString::number(offset)));
+        QVERIFY(previous.isNull() || rect.left() >= previous.right());
+        QCOMPARE(text->offsetAtPoint(QPoint(rect.left(), rect.center().y())), offset);
+        QCOMPARE(text->offsetAtPoint(QPoint(rect.right() + 1, rect.center().y())), offset + 1);
+        previous = rect;
+    }
+    QVERIFY(text->characterRect(4).isNull());
+
+    QAccessibleEditableTextInterface *editable = iface->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, 2, u"7"_qs);
+    QCOMPARE(edit->text(), u"7.5"_qs);
+    editable->insertText(1, u"0"_qs);
+    QCOMPARE(edit->text(), u"70.5"_qs);
+    editable->deleteText(2, 4);
+    QCOMPARE(edit->text(), u"70"_qs);
+
+    edit->setEchoMode(QLineEdit::Password);
+    QVERIFY(iface->state().passwordEdit);
+    QCOMPARE(iface->text(QAccessible::Value), u"**"_qs);
+    QCOMPARE(text->text(0, 2), QString());
+    QCOMPARE(text->textAtOffset(0, QAccessible::CharBoundary, &start, &end), QString());
+    QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+    edit->setEchoMode(QLineEdit::Normal);
+    edit->clear();
 }
 
 void TestAccessibility::button()

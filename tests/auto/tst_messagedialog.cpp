@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void shows_data();
     void shows();
     void ctrlCCopies();
+    void keyboardComesBack();
 };
 
 void TestMessageDialog::shows_data()
@@ -82,6 +85,41 @@ void TestMessageDialog::ctrlCCopies()
              u"第一行\r\n第二行\n---------------------------\n确定\n"
              u"---------------------------\n"_qs);
     QVERIFY(box.isVisible()); // copying does not close it
+}
+
+// Where nobody hands the keyboard back when a box closes (a bare X display,
+// or here the offscreen platform), the window it belongs to takes it back,
+// with the focus in the box it was in.
+void TestMessageDialog::keyboardComesBack()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLineEdit(&window);
+    auto *second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    QCOMPARE(QApplication::focusWidget(), second);
+
+    QtServices services(u"应用标题"_qs);
+    services.setParentWindow(&window);
+    bool boxHadKeyboard = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        // As a window manager gives it the keyboard.
+        box->activateWindow();
+        QTRY_VERIFY(box->isActiveWindow());
+        boxHadKeyboard = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information);
+    QVERIFY(boxHadKeyboard);
+    QTRY_VERIFY(window.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), second);
 }
 
 QTEST_MAIN(TestMessageDialog)

@@ -166,6 +166,10 @@ class Session:
         with open(self.program_log, "w") as log:
             return self.spawn([program], env=env, stdout=log, stderr=subprocess.STDOUT)
 
+    def program_output(self):
+        with open(self.program_log, encoding="utf-8", errors="replace") as log:
+            return log.read()[-2000:]
+
     def focus_window(self, title):
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title,
                         "windowfocus", "--sync"], env=self.env, timeout=20, check=True)
@@ -278,29 +282,44 @@ def answer_alert(app, title, kind, line):
         check(wait_for(lambda: alert_of(app) is None), "the alert closes through its button")
 
 
+def application_of(process):
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == process.pid:
+                return app
+        except GLib.Error:
+            pass
+    return None
+
+
+def window_on_bus(session, process):
+    """The program's application and window on the bus, or None, told,
+    where they never came. It registers within moments of starting; one that
+    ends first is told at once, with what it said."""
+    # A blocked call fails in seconds, not after the usual 25.
+    Atspi.set_timeout(5000, 20000)
+    app = wait_for(lambda: application_of(process) or process.poll() is not None, 20)
+    if not check(process.poll() is None,
+                 "the program starts (it ended with %s, saying %r)"
+                 % (process.returncode, session.program_output())):
+        return None
+    if not check(app, "the program is on the accessibility bus"):
+        return None
+    frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
+    if not check(frame is not None, "its window is a frame named %r" % WINDOW_TITLE):
+        return None
+    return app, frame
+
+
 def main():
     platform, program = sys.argv[1], sys.argv[2]
     screenshot = sys.argv[3] if len(sys.argv) > 3 else None
     with Session(platform) as session:
         process = session.start_program(program)
-        # A blocked call fails in seconds, not after the usual 25.
-        Atspi.set_timeout(5000, 20000)
-
-        def application():
-            for app in pyatspi.Registry.getDesktop(0):
-                try:
-                    if app is not None and app.get_process_id() == process.pid:
-                        return app
-                except GLib.Error:
-                    pass
-            return None
-
-        app = wait_for(application, 20)
-        if not check(app is not None, "the program is on the accessibility bus"):
+        found = window_on_bus(session, process)
+        if found is None:
             return 1
-        frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
-        if not check(frame is not None, "its window is a frame named %r" % WINDOW_TITLE):
-            return 1
+        app, frame = found
 
         boxes = {}
         for name, required in BOXES:
@@ -328,6 +347,16 @@ def main():
         results = [text_of(boxes[name]) for name in ("消费金额", "应收金额", "折扣金额")]
         check(results == ["50", "40", "10"],
               "12.5 × 4 at 8折: spent, due and discount read 50, 40, 10 (got %r)" % results)
+
+        # A screen reader builds what it speaks of a box from its runs of text
+        # attributes: the whole text is one run, from any offset in it.
+        price = boxes["单价"]
+        type_into(price, "100")
+        for offset in (0, 1, 3):
+            run = price.queryText().getAttributeRun(offset, False)
+            check(tuple(run[1:]) == (0, 3),
+                  "the attribute run of 100 at offset %d covers 0 to 3 (got %r)"
+                  % (offset, tuple(run)))
 
         # With no window manager the keyboard goes nowhere by itself: the
         # window is given it here, as a user's click would, and the rate box

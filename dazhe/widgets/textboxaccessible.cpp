@@ -1,0 +1,251 @@
+#include "widgets/textboxaccessible.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QValidator>
+#include <QtMath>
+
+namespace {
+
+QAccessibleInterface *textBoxFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView("QLineEdit") && object->isWidgetType())
+        return new TextBoxAccessible(static_cast<QLineEdit *>(object));
+    return nullptr;
+}
+
+// The offset the text interface means by -2: the cursor's.
+constexpr int cursorOffset = -2;
+
+} // namespace
+
+TextBoxAccessible::TextBoxAccessible(QLineEdit *box)
+    : QAccessibleWidget(box, QAccessible::EditableText)
+{
+    // As with Qt's own: what the box drives through these is told as
+    // controlled by it.
+    addControllingSignal(QStringLiteral("textChanged(QString)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+void TextBoxAccessible::install()
+{
+    static const bool installed = (QAccessible::installFactory(textBoxFactory), true);
+    Q_UNUSED(installed);
+}
+
+QLineEdit *TextBoxAccessible::box() const
+{
+    return static_cast<QLineEdit *>(widget());
+}
+
+bool TextBoxAccessible::tellsText() const
+{
+    return box()->echoMode() == QLineEdit::Normal;
+}
+
+void *TextBoxAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (t == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QAccessible::State TextBoxAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (box()->isReadOnly())
+        state.readOnly = true;
+    else
+        state.editable = true;
+    state.passwordEdit = !tellsText();
+    state.selectableText = true;
+    return state;
+}
+
+QString TextBoxAccessible::text(QAccessible::Text t) const
+{
+    QString text;
+    if (t == QAccessible::Value) {
+        if (tellsText())
+            text = box()->text();
+        else if (box()->echoMode() != QLineEdit::NoEcho)
+            text = QString(box()->text().size(), u'*');
+    }
+    if (text.isEmpty())
+        text = QAccessibleWidget::text(t);
+    if (text.isEmpty() && t == QAccessible::Description)
+        text = box()->placeholderText();
+    return text;
+}
+
+void TextBoxAccessible::setText(QAccessible::Text t, const QString &text)
+{
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    QString value = text;
+    int position = 0;
+    if (const QValidator *validator = box()->validator();
+        validator && validator->validate(value, position) != QValidator::Acceptable)
+        return;
+    box()->setText(value);
+}
+
+void TextBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0)
+        return;
+    *startOffset = box()->selectionStart();
+    *endOffset = *startOffset + box()->selectionLength();
+}
+
+int TextBoxAccessible::selectionCount() const
+{
+    return box()->hasSelectedText() ? 1 : 0;
+}
+
+void TextBoxAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void TextBoxAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        box()->deselect();
+}
+
+void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        box()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int TextBoxAccessible::cursorPosition() const
+{
+    return box()->cursorPosition();
+}
+
+void TextBoxAccessible::setCursorPosition(int position)
+{
+    box()->setCursorPosition(position);
+}
+
+QString TextBoxAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset || !tellsText())
+        return QString();
+    return box()->text().mid(startOffset, endOffset - startOffset);
+}
+
+template<typename Part>
+QString TextBoxAccessible::toldPart(int offset, int *startOffset, int *endOffset, Part part) const
+{
+    if (!tellsText()) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+    return part(offset == cursorOffset ? cursorPosition() : offset);
+}
+
+QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int *startOffset, int *endOffset) const
+{
+    return toldPart(offset, startOffset, endOffset, [&](int at) {
+        return QAccessibleTextInterface::textBeforeOffset(at, boundaryType, startOffset, endOffset);
+    });
+}
+
+QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int *startOffset, int *endOffset) const
+{
+    return toldPart(offset, startOffset, endOffset, [&](int at) {
+        return QAccessibleTextInterface::textAfterOffset(at, boundaryType, startOffset, endOffset);
+    });
+}
+
+QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int *startOffset, int *endOffset) const
+{
+    return toldPart(offset, startOffset, endOffset, [&](int at) {
+        return QAccessibleTextInterface::textAtOffset(at, boundaryType, startOffset, endOffset);
+    });
+}
+
+int TextBoxAccessible::characterCount() const
+{
+    return int(box()->text().size());
+}
+
+// The box tells only which position lies nearest a point: that answer moves
+// past a character at its middle, found by halving, and the character's left
+// edge lies half its width before.
+qreal TextBoxAccessible::leftEdge(int offset) const
+{
+    const QFontMetricsF metrics(box()->font());
+    const QString shown = box()->displayText();
+    const int reach = qCeil(metrics.horizontalAdvance(shown)) + box()->width();
+    const int y = box()->height() / 2;
+    int low = -reach;
+    int high = reach;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (box()->cursorPositionAt(QPoint(middle, y)) > offset)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    // The middle lies within the pixel before the first past it.
+    return low - 0.5 - metrics.horizontalAdvance(shown.mid(offset, 1)) / 2;
+}
+
+QRect TextBoxAccessible::characterRect(int offset) const
+{
+    const QString shown = box()->displayText();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    const QFontMetricsF metrics(box()->font());
+    const QRectF rect(leftEdge(offset), (box()->height() - metrics.height()) / 2,
+                      metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+    return rect.toRect().translated(box()->mapToGlobal(QPoint(0, 0)));
+}
+
+int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
+{
+    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+}
+
+void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    box()->setCursorPosition(endIndex);
+    box()->setCursorPosition(startIndex);
+}
+
+// A box has one look for all its text, so all of it is one run.
+QString TextBoxAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    Q_UNUSED(offset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+void TextBoxAccessible::deleteText(int startOffset, int endOffset)
+{
+    box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void TextBoxAccessible::insertText(int offset, const QString &text)
+{
+    box()->setText(box()->text().insert(offset, text));
+}
+
+void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+}
