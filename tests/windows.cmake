@@ -18,7 +18,8 @@ target_link_options(recordexplorer PRIVATE -municode)
 # What the windows of another program say, for check-install-windows; at the
 # top of the build, where that script finds it.
 add_executable(windowtexts windowtexts_win.cpp)
-set_target_properties(windowtexts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set_target_properties(windowtexts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
+  AUTOMOC OFF)
 target_link_options(windowtexts PRIVATE -municode)
 
 function(dazhe_windows_tests)
