@@ -15,6 +15,13 @@ set_target_properties(recordexplorer PROPERTIES OUTPUT_NAME explorer
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/shell)
 target_link_options(recordexplorer PRIVATE -municode)
 
+# What the windows of another program say, for check-install-windows; at the
+# top of the build, where that script finds it.
+add_executable(windowtexts ${CMAKE_CURRENT_LIST_DIR}/windowtexts_win.cpp)
+set_target_properties(windowtexts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
+  AUTOMOC OFF)
+target_link_options(windowtexts PRIVATE -municode)
+
 function(dazhe_windows_tests)
   # The resources Windows reads from dazhe.exe.
   dazhe_add_test(tst_exeresources_win LIBRARIES version)
