@@ -46,8 +46,9 @@ BENCHMARK(toTextExponent);
 
 void oneClick(benchmark::State &state)
 {
-    const BoxTexts start{QStringLiteral("19.99"), QStringLiteral("3"), QString(),
-                         QString(), QString(), QStringLiteral("8.5")};
+    const BoxTexts start{
+        QStringLiteral("19.99"), QStringLiteral("3"), QString(), QString(), QString(),
+        QStringLiteral("8.5")};
     for (auto _ : state) {
         BoxTexts texts = start;
         benchmark::DoNotOptimize(calculate(texts));

@@ -142,8 +142,11 @@ void typeIntoLongBox(benchmark::State &state)
         state.SkipWithError("the typed digit did not arrive");
     setCounters(state, window, paintsBefore);
 }
-BENCHMARK(typeIntoLongBox)->RangeMultiplier(100)->Range(10, 1'000'000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(typeIntoLongBox)
+    ->RangeMultiplier(100)
+    ->Range(10, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Ctrl+V of a state.range(0)-character number into the empty amount box.
 void pasteLongNumber(benchmark::State &state)
@@ -163,8 +166,11 @@ void pasteLongNumber(benchmark::State &state)
     setCounters(state, window, paintsBefore);
     state.SetBytesProcessed(state.iterations() * number.size());
 }
-BENCHMARK(pasteLongNumber)->RangeMultiplier(100)->Range(1'000, 1'000'000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(pasteLongNumber)
+    ->RangeMultiplier(100)
+    ->Range(1'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A click on "计算" with all six boxes holding state.range(0) characters:
 // price × quantity into the amount box, then the amount due and the
@@ -194,8 +200,11 @@ void calculateSixLongBoxes(benchmark::State &state)
     setCounters(state, window, paintsBefore);
     state.SetBytesProcessed(state.iterations() * length * 6);
 }
-BENCHMARK(calculateSixLongBoxes)->RangeMultiplier(10)->Range(10, 1'000'000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(calculateSixLongBoxes)
+    ->RangeMultiplier(10)
+    ->Range(10, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,7 @@
+#include "commands/buildconstants.h"
+#include "runtime/qtservices.h"
 #include "startup.h"
 #include "window/calculatorwindow.h"
-#include "runtime/qtservices.h"
-#include "commands/buildconstants.h"
 
 #include <QApplication>
 

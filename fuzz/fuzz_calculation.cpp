@@ -27,9 +27,9 @@ void checkWritten(const QString &before, const QString &after)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QList<QByteArray> parts = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                            static_cast<qsizetype>(size))
-                                        .split('\x1f');
+    const QList<QByteArray> parts =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))
+            .split('\x1f');
     auto part = [&parts](int i) { return QString::fromUtf8(parts.value(i)); };
     BoxTexts texts{part(0), part(1), part(2), part(3), part(4), part(5)};
     const BoxTexts before = texts;

@@ -8,13 +8,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data),
-                                           static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     // The characters a reading takes read alone as the same number.
     const numbertext::Reading reading = numbertext::readNumber(text);
     if (reading.length < 0 || reading.length > text.size())
         std::abort();
-    const numbertext::Reading again = numbertext::readNumber(QStringView(text).first(reading.length));
+    const numbertext::Reading again =
+        numbertext::readNumber(QStringView(text).first(reading.length));
     if (again.length != reading.length || again.value != reading.value)
         std::abort();
 

@@ -108,15 +108,18 @@ bool beyondLargest(std::string_view number)
     return place + exponentOf(number.substr(mark)) > 0;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Whether a thousands separator stands at the place: a comma, then exactly
 // three digits.
 bool isSeparatorAt(std::string_view number, std::size_t at)
 {
     return number.size() >= at + 4 && number[at] == ',' && isDigit(number[at + 1])
-        && isDigit(number[at + 2]) && isDigit(number[at + 3])
-        && (number.size() == at + 4 || !isDigit(number[at + 4]));
+           && isDigit(number[at + 2]) && isDigit(number[at + 3])
+           && (number.size() == at + 4 || !isDigit(number[at + 4]));
 }
 
 // Drops the commas of a whole-number part written in groups of three
@@ -161,7 +164,10 @@ Reading readUnsigned(std::string_view text)
     return {0.0, length};
 }
 
-bool isYuanSign(QChar c) { return c == u'¥' || c == u'￥'; }
+bool isYuanSign(QChar c)
+{
+    return c == u'¥' || c == u'￥';
+}
 
 } // namespace
 
@@ -178,8 +184,8 @@ Reading readNumber(QStringView text)
     if (!beginsWithNumber(number))
         return {0.0, 0}; // "-" alone, "--5" or "-abc"
     const Reading magnitude = readUnsigned(number);
-    const qsizetype length = text.size() - rest.size() + magnitude.length
-        + static_cast<qsizetype>(separators);
+    const qsizetype length =
+        text.size() - rest.size() + magnitude.length + static_cast<qsizetype>(separators);
     if (!magnitude.value)
         return {std::nullopt, length};
     return {sign == '-' ? -*magnitude.value : *magnitude.value, length};

@@ -36,10 +36,8 @@ QString kindOf(Services::MessageIcon icon)
 
 } // namespace
 
-QtServices::QtServices(QString applicationTitle)
-    : m_applicationTitle(std::move(applicationTitle))
-{
-}
+QtServices::QtServices(QString applicationTitle) : m_applicationTitle(std::move(applicationTitle))
+{}
 
 void QtServices::messageBox(const QString &prompt, MessageIcon icon, const QString &title)
 {

@@ -12,7 +12,8 @@ namespace {
 bool isExplorer(const QString &program)
 {
     return QFileInfo(program).fileName().compare(QStringLiteral("explorer.exe"),
-                                                 Qt::CaseInsensitive) == 0;
+                                                 Qt::CaseInsensitive)
+           == 0;
 }
 
 } // namespace

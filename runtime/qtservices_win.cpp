@@ -31,8 +31,8 @@ bool QtServices::startProgram(const QString &commandLine, WindowShow show)
 
 bool QtServices::openDocument(const QString &document, WindowShow show)
 {
-    const HINSTANCE result = ShellExecuteW(nullptr, nullptr,
-                                           reinterpret_cast<LPCWSTR>(document.utf16()), nullptr,
-                                           nullptr, showCommand(show));
+    const HINSTANCE result =
+        ShellExecuteW(nullptr, nullptr, reinterpret_cast<LPCWSTR>(document.utf16()), nullptr,
+                      nullptr, showCommand(show));
     return reinterpret_cast<INT_PTR>(result) > 32;
 }

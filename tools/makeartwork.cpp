@@ -63,9 +63,9 @@ QImage photograph()
         for (int x = 0; x < image.width(); ++x) {
             const int grain = int(random.bounded(7)) - 3;
             const QRgb c = line[x];
-            line[x] = qRgb(std::clamp(qRed(c) + grain, 0, 255),
-                           std::clamp(qGreen(c) + grain, 0, 255),
-                           std::clamp(qBlue(c) + grain, 0, 255));
+            line[x] =
+                qRgb(std::clamp(qRed(c) + grain, 0, 255), std::clamp(qGreen(c) + grain, 0, 255),
+                     std::clamp(qBlue(c) + grain, 0, 255));
         }
     }
     return image;
@@ -149,7 +149,8 @@ int main(int argc, char *argv[])
         ok = icon(size).save(out.filePath(QStringLiteral("icons/%1.png").arg(size))) && ok;
     // icotool makes the Windows icon from these.
     for (int size : {16, 32, 48})
-        ok = indexedIcon(size).save(work.filePath(QStringLiteral("icon%1-256colours.png").arg(size)))
-             && ok;
+        ok =
+            indexedIcon(size).save(work.filePath(QStringLiteral("icon%1-256colours.png").arg(size)))
+            && ok;
     return ok ? 0 : 1;
 }

@@ -11,7 +11,8 @@ void reportCalculation(CalculateOutcome outcome, Services &services)
     case CalculateOutcome::Calculated:
         break;
     case CalculateOutcome::RateMissing:
-        services.messageBox(QStringLiteral("请先输入购买物品的折扣"), Services::MessageIcon::Information);
+        services.messageBox(QStringLiteral("请先输入购买物品的折扣"),
+                            Services::MessageIcon::Information);
         break;
     case CalculateOutcome::ArithmeticError:
         services.messageBox(QStringLiteral("数字太大，超出了可以计算的范围，计算已停止。\r\n"
@@ -31,7 +32,8 @@ void showInstructions(Services &services)
 void showAbout(Services &services)
 {
     services.openDocument(information::mailLink(), Services::WindowShow::Normal);
-    services.messageBox(information::aboutPrompt(), Services::MessageIcon::None, information::aboutTitle());
+    services.messageBox(information::aboutPrompt(), Services::MessageIcon::None,
+                        information::aboutTitle());
 }
 
 void openWebPage(Services &services)

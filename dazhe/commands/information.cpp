@@ -10,7 +10,8 @@ const QString lineBreak = QStringLiteral("\r\n");
 
 QString webCommandLine()
 {
-    return QStringLiteral("explorer.exe http://") + buildconstants::wangzhi() + QStringLiteral("/?dz");
+    return QStringLiteral("explorer.exe http://") + buildconstants::wangzhi()
+           + QStringLiteral("/?dz");
 }
 
 QString mailLink()

@@ -15,8 +15,8 @@ QRect place(const Control &control, double scale)
     }
     case Control::Wrapping: {
         const int width = std::max(drawn.width(), control.need.width());
-        const int height = std::max(drawn.height(),
-                                    control.heightForWidth ? control.heightForWidth(width) : 0);
+        const int height =
+            std::max(drawn.height(), control.heightForWidth ? control.heightForWidth(width) : 0);
         return QRect(drawn.topLeft(), QSize(width, height));
     }
     }

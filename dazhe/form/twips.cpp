@@ -13,8 +13,8 @@ int toPixels(int twips, double scale)
 
 QRect toPixels(Twips box, double scale)
 {
-    return QRect(toPixels(box.left, scale), toPixels(box.top, scale),
-                 toPixels(box.width, scale), toPixels(box.height, scale));
+    return QRect(toPixels(box.left, scale), toPixels(box.top, scale), toPixels(box.width, scale),
+                 toPixels(box.height, scale));
 }
 
 QSize clientSize(double scale)

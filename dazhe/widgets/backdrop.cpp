@@ -1,7 +1,7 @@
 #include "widgets/backdrop.h"
 
-#include "widgets/contrast.h"
 #include "form/twips.h"
+#include "widgets/contrast.h"
 
 #include <QLabel>
 #include <QPaintEvent>

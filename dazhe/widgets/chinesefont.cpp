@@ -13,16 +13,15 @@ namespace {
 
 // Best first, in the order a Simplified Chinese desktop prefers them.
 constexpr const char16_t *faces[] = {
-    u"Noto Sans CJK SC", u"Source Han Sans SC", u"Source Han Sans CN",
-    u"WenQuanYi Micro Hei", u"WenQuanYi Zen Hei", u"Microsoft YaHei UI",
-    u"Microsoft YaHei", u"SimSun", u"Droid Sans Fallback", u"AR PL UMing CN",
+    u"Noto Sans CJK SC",    u"Source Han Sans SC", u"Source Han Sans CN", u"WenQuanYi Micro Hei",
+    u"WenQuanYi Zen Hei",   u"Microsoft YaHei UI", u"Microsoft YaHei",    u"SimSun",
+    u"Droid Sans Fallback", u"AR PL UMing CN",
 };
 
 bool isChineseFace(const QString &family)
 {
-    return std::any_of(std::begin(faces), std::end(faces), [&family](const char16_t *face) {
-        return family == QStringView(face);
-    });
+    return std::any_of(std::begin(faces), std::end(faces),
+                       [&family](const char16_t *face) { return family == QStringView(face); });
 }
 
 } // namespace

@@ -71,10 +71,12 @@ Range range(const QImage &image, const QRect &part)
     // unpremultiplied; any other picture gives just the part, converted.
     const bool direct =
         image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
-    const QImage pixels = direct ? image : image.copy(inside).convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels =
+        direct ? image : image.copy(inside).convertToFormat(QImage::Format_ARGB32);
     const QPoint from = direct ? inside.topLeft() : QPoint(0, 0);
     for (int y = 0; y < inside.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(from.y() + y)) + from.x();
+        const auto *line =
+            reinterpret_cast<const QRgb *>(pixels.constScanLine(from.y() + y)) + from.x();
         for (int x = 0; x < inside.width(); ++x) {
             const double l = luminance(line[x]);
             found.darkest = std::min(found.darkest, l);

@@ -32,7 +32,8 @@ QRect WholeWordLabel::textBounds(int width) const
 {
     const QMargins around = margins();
     const QRect room(0, 0, std::max(1, width - around.left() - around.right()), 1 << 20);
-    return fontMetrics().boundingRect(room, int(alignment()), lines(room.width()))
+    return fontMetrics()
+        .boundingRect(room, int(alignment()), lines(room.width()))
         .marginsAdded(around);
 }
 

@@ -1,11 +1,11 @@
 #include "window/calculatorwindow.h"
 
+#include "commands/buildconstants.h"
+#include "commands/commands.h"
 #include "widgets/backdrop.h"
 #include "widgets/clicklabel.h"
-#include "commands/commands.h"
 #include "widgets/menubarfeedback.h"
 #include "widgets/textboxaccessible.h"
-#include "commands/buildconstants.h"
 #include "widgets/wholewordlabel.h"
 
 #include <QGuiApplication>
@@ -62,7 +62,8 @@ void addRequiredMark(ControlPlacer &form, int index, Twips box)
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
+    : QMainWindow(parent), m_services(services)
 {
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(QStringLiteral("岚禾打折计算器"));
@@ -116,7 +117,8 @@ void CalculatorWindow::showCentred()
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
         centreFrame();
     }
@@ -164,13 +166,15 @@ void CalculatorWindow::createMenus()
     shuoming->setShortcut(QKeySequence::HelpContents);
     // Queued, so that whoever triggered a command (a screen reader over the
     // accessibility bus among them) has its answer before the modal box opens.
-    connect(shuoming, &QAction::triggered, this,
-            [this] { commands::showInstructions(m_services); }, Qt::QueuedConnection);
+    connect(
+        shuoming, &QAction::triggered, this, [this] { commands::showInstructions(m_services); },
+        Qt::QueuedConnection);
 
     QAction *guanyu = menuBar()->addAction(QStringLiteral("关于"));
     guanyu->setObjectName(QStringLiteral("guanyu"));
-    connect(guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); },
-            Qt::QueuedConnection);
+    connect(
+        guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); },
+        Qt::QueuedConnection);
 }
 
 // Top to bottom, as the form lists them.
@@ -190,7 +194,8 @@ void CalculatorWindow::createControls(Backdrop *client)
     addCaption(form, QStringLiteral("应收金额："), "Label4", {360, 1950, 900, 180})
         ->setBuddy(m_text4);
     m_text5 = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
-    QLabel *label5 = addCaption(form, QStringLiteral("折扣金额："), "Label5", {360, 2490, 900, 180});
+    QLabel *label5 =
+        addCaption(form, QStringLiteral("折扣金额："), "Label5", {360, 2490, 900, 180});
     label5->setProperty("index", 0);
     label5->setBuddy(m_text5);
     m_text6 = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
@@ -240,7 +245,8 @@ void CalculatorWindow::describeForAccessibility()
     // What the red marks beside them show.
     for (QLineEdit *required : {m_text1, m_text2, m_text6})
         required->setAccessibleDescription(QStringLiteral("必填"));
-    m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://") + buildconstants::wangzhi());
+    m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://")
+                                        + buildconstants::wangzhi());
 }
 
 // The boxes show what the calculation wrote before any message about it, so

@@ -48,8 +48,10 @@ form::Control measure(QWidget *widget, form::Twips box)
         return {box, form::Control::Fixed, QSize(0, inkHeight(metrics, boxSample) + chrome), {}};
     }
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        return {box, form::Control::Fixed,
+        const int frame =
+            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return {box,
+                form::Control::Fixed,
                 QSize(metrics.horizontalAdvance(button->text()) + 4 * frame,
                       inkHeight(metrics, button->text()) + 2 * frame),
                 {}};

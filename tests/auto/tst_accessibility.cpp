@@ -204,8 +204,7 @@ void TestAccessibility::boxTextInterface()
 
 void TestAccessibility::button()
 {
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
-        m_fixture->button());
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_fixture->button());
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), u"计算"_qs);
 }
@@ -246,7 +245,11 @@ void TestAccessibility::clickLabelsPress()
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     const QList<RecordingServices::Call> expected{
-        {u"startProgram"_qs, u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs, {}, Services::WindowShow::MinimizedWithFocus, {}}};
+        {u"startProgram"_qs,
+         u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
+         {},
+         Services::WindowShow::MinimizedWithFocus,
+         {}}};
     QCOMPARE(m_fixture->services().calls, expected);
 }
 

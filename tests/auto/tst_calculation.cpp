@@ -75,8 +75,7 @@ void TestCalculation::calculate_data()
     // Binary arithmetic shows in the fifteenth digit; no rounding is added.
     QTest::newRow("fifteen digits, no more rounding")
         << boxes(u"19.9"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"8.5"_qs)
-        << boxes(u"19.9"_qs, u"3"_qs, u"59.7"_qs, u"50.745"_qs, u"8.95500000000001"_qs,
-                 u"8.5"_qs)
+        << boxes(u"19.9"_qs, u"3"_qs, u"59.7"_qs, u"50.745"_qs, u"8.95500000000001"_qs, u"8.5"_qs)
         << done;
     // Each step reads back the rounded text of the one before, so the results
     // agree with what the boxes show: the discount is exactly 0.
@@ -101,15 +100,16 @@ void TestCalculation::calculate_data()
     // Divided first, the smallest rate would vanish to 0.
     QTest::newRow("product before the division")
         << boxes(u""_qs, u""_qs, u"1e300"_qs, u""_qs, u""_qs, u"4.9406564584124654e-324"_qs)
-        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"4.94065645841247E-25"_qs,
-                 u"1E+300"_qs, u"4.9406564584124654e-324"_qs)
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"4.94065645841247E-25"_qs, u"1E+300"_qs,
+                 u"4.9406564584124654e-324"_qs)
         << done;
     QTest::newRow("rate in words")
         << boxes(u""_qs, u""_qs, u"200"_qs, u""_qs, u""_qs, u"八五折"_qs)
         << boxes(u""_qs, u""_qs, u"200"_qs, u"170"_qs, u"30"_qs, u"八五折"_qs) << done;
-    QTest::newRow("half price")
-        << boxes(u"30"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"半价"_qs)
-        << boxes(u"30"_qs, u"2"_qs, u"60"_qs, u"30"_qs, u"30"_qs, u"半价"_qs) << done;
+    QTest::newRow("half price") << boxes(u"30"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"半价"_qs)
+                                << boxes(u"30"_qs, u"2"_qs, u"60"_qs, u"30"_qs, u"30"_qs,
+                                         u"半价"_qs)
+                                << done;
     QTest::newRow("words only in the rate box")
         << boxes(u""_qs, u""_qs, u"八十"_qs, u""_qs, u""_qs, u"9"_qs)
         << boxes(u""_qs, u""_qs, u"八十"_qs, u"0"_qs, u"0"_qs, u"9"_qs) << done;
@@ -127,9 +127,10 @@ void TestCalculation::calculate_data()
     QTest::newRow("full-width yuan sign")
         << boxes(u""_qs, u""_qs, u"￥1299"_qs, u""_qs, u""_qs, u"8"_qs)
         << boxes(u""_qs, u""_qs, u"￥1299"_qs, u"1039.2"_qs, u"259.8"_qs, u"8"_qs) << done;
-    QTest::newRow("separator")
-        << boxes(u""_qs, u""_qs, u"1,299"_qs, u""_qs, u""_qs, u"8"_qs)
-        << boxes(u""_qs, u""_qs, u"1,299"_qs, u"1039.2"_qs, u"259.8"_qs, u"8"_qs) << done;
+    QTest::newRow("separator") << boxes(u""_qs, u""_qs, u"1,299"_qs, u""_qs, u""_qs, u"8"_qs)
+                               << boxes(u""_qs, u""_qs, u"1,299"_qs, u"1039.2"_qs, u"259.8"_qs,
+                                        u"8"_qs)
+                               << done;
     QTest::newRow("yuan unit after")
         << boxes(u""_qs, u""_qs, u"1299元"_qs, u""_qs, u""_qs, u"8"_qs)
         << boxes(u""_qs, u""_qs, u"1299元"_qs, u"1039.2"_qs, u"259.8"_qs, u"8"_qs) << done;
@@ -144,9 +145,9 @@ void TestCalculation::calculate_data()
         << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"¥8.5折"_qs) << done;
 
     // Rates as shops write them.
-    QTest::newRow("hundredths")
-        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"85折"_qs)
-        << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"85折"_qs) << done;
+    QTest::newRow("hundredths") << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"85折"_qs)
+                                << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"85折"_qs)
+                                << done;
     QTest::newRow("full-width hundredths")
         << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, u"８５折"_qs)
         << boxes(u""_qs, u""_qs, u"100"_qs, u"85"_qs, u"15"_qs, u"８５折"_qs) << done;
@@ -211,8 +212,7 @@ void TestCalculation::calculate_data()
         << boxes(u""_qs, u""_qs, u"2e308"_qs, u"a"_qs, u"b"_qs, u"7"_qs) << fault;
     QTest::newRow("result next to the largest double")
         << boxes(u"1.7976931348623157e308"_qs, u"1"_qs, u""_qs, u"a"_qs, u"b"_qs, u"7"_qs)
-        << boxes(u"1.7976931348623157e308"_qs, u"1"_qs, u""_qs, u"a"_qs, u"b"_qs, u"7"_qs)
-        << fault;
+        << boxes(u"1.7976931348623157e308"_qs, u"1"_qs, u""_qs, u"a"_qs, u"b"_qs, u"7"_qs) << fault;
     QTest::newRow("reduction for each zero")
         << boxes(u"50"_qs, u"7"_qs, u""_qs, u"a"_qs, u"b"_qs, u"每满0减5"_qs)
         << boxes(u"50"_qs, u"7"_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"每满0减5"_qs) << fault;

@@ -1,8 +1,8 @@
-#include "widgets/clicklabel.h"
-#include "window/calculatorwindow.h"
-#include "runtime/qtservices.h"
 #include "commands/buildconstants.h"
 #include "harness/testmain.h"
+#include "runtime/qtservices.h"
+#include "widgets/clicklabel.h"
+#include "window/calculatorwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,8 @@ private:
 void TestDesktopOpen::initTestCase()
 {
     m_log = qEnvironmentVariable("DAZHE_OPENED_LOG");
-    QVERIFY2(!m_log.isEmpty(), "run through tests/harness/run-under-xvfb or tests/harness/run-under-wine");
+    QVERIFY2(!m_log.isEmpty(),
+             "run through tests/harness/run-under-xvfb or tests/harness/run-under-wine");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral(DAZHE_DESKTOP_PLATFORM));
     m_services = std::make_unique<QtServices>(buildconstants::applicationTitle());
     m_window = std::make_unique<CalculatorWindow>(*m_services);

@@ -102,8 +102,8 @@ void TestDiscountRate::reductions_data()
     QTest::newRow("full-width digits") << u"满３００减４０"_qs << 300.0 << 40.0 << false;
     QTest::newRow("yuan after both") << u"每满100元减15元"_qs << 100.0 << 15.0 << true;
     QTest::newRow("spaces") << u"  满 300 元 减 40 元"_qs << 300.0 << 40.0 << false;
-    QTest::newRow("ideographic spaces") << u"\u3000每满\u3000１００\u3000减\u3000１５"_qs << 100.0
-                                        << 15.0 << true;
+    QTest::newRow("ideographic spaces")
+        << u"\u3000每满\u3000１００\u3000减\u3000１５"_qs << 100.0 << 15.0 << true;
     QTest::newRow("decimals") << u"满99.9减10.5"_qs << 99.9 << 10.5 << false;
     QTest::newRow("yuan signs") << u"满¥300减￥40"_qs << 300.0 << 40.0 << false;
     QTest::newRow("separators") << u"满1,000减100"_qs << 1000.0 << 100.0 << false;

@@ -45,7 +45,8 @@ BOOL CALLBACK noteLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR la
 
 void TestExeResources::initTestCase()
 {
-    m_exe = LoadLibraryExW(exePath(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    m_exe = LoadLibraryExW(exePath(), nullptr,
+                           LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     QVERIFY2(m_exe, DAZHE_EXE);
     DWORD handle = 0;
     const DWORD size = GetFileVersionInfoSizeW(exePath(), &handle);
@@ -86,8 +87,8 @@ void TestExeResources::versionRecord()
     const QString path = u"\\StringFileInfo\\080404b0\\"_qs + name;
     void *text = nullptr;
     UINT length = 0;
-    QVERIFY(VerQueryValueW(m_version.data(), reinterpret_cast<LPCWSTR>(path.utf16()), &text,
-                           &length));
+    QVERIFY(
+        VerQueryValueW(m_version.data(), reinterpret_cast<LPCWSTR>(path.utf16()), &text, &length));
     QCOMPARE(QString::fromWCharArray(static_cast<wchar_t *>(text)), value);
 
     void *fixed = nullptr;
@@ -102,8 +103,7 @@ void TestExeResources::versionRecordIsChinese()
 {
     void *translation = nullptr;
     UINT length = 0;
-    QVERIFY(VerQueryValueW(m_version.data(), L"\\VarFileInfo\\Translation", &translation,
-                           &length));
+    QVERIFY(VerQueryValueW(m_version.data(), L"\\VarFileInfo\\Translation", &translation, &length));
     QCOMPARE(length, UINT(4));
     QCOMPARE(static_cast<WORD *>(translation)[0], WORD(2052));
     QList<int> languages;
@@ -142,7 +142,8 @@ QStringList manifestFacts(HMODULE exe)
             continue;
         const QString element = xml.name().toString();
         for (const QXmlStreamAttribute &attribute : xml.attributes())
-            facts << element + u'@' + attribute.name().toString() + u'=' + attribute.value().toString();
+            facts << element + u'@' + attribute.name().toString() + u'='
+                         + attribute.value().toString();
         if (element == u"dpiAware" || element == u"dpiAwareness")
             facts << element + u'=' + xml.readElementText();
     }
@@ -162,7 +163,8 @@ void TestExeResources::manifest_data()
     QTest::newRow("runs as the user") << u"requestedExecutionLevel@level=asInvoker"_qs;
     QTest::newRow("no access to other programs' windows")
         << u"requestedExecutionLevel@uiAccess=false"_qs;
-    QTest::newRow("common controls") << u"assemblyIdentity@name=Microsoft.Windows.Common-Controls"_qs;
+    QTest::newRow("common controls")
+        << u"assemblyIdentity@name=Microsoft.Windows.Common-Controls"_qs;
     QTest::newRow("common controls 6") << u"assemblyIdentity@version=6.0.0.0"_qs;
     QTest::newRow("the 64-bit program") << u"assemblyIdentity@processorArchitecture=amd64"_qs;
 }
@@ -196,8 +198,8 @@ void TestExeResources::manifestSettings()
     wchar_t text[64] = {};
     SIZE_T written = 0;
     QVERIFY2(QueryActCtxSettingsW(0, m_context, reinterpret_cast<LPCWSTR>(space.utf16()),
-                                  reinterpret_cast<LPCWSTR>(name.utf16()),
-                                  text, std::size(text), &written),
+                                  reinterpret_cast<LPCWSTR>(name.utf16()), text, std::size(text),
+                                  &written),
              qPrintable(QString::number(GetLastError())));
     QCOMPARE(QString::fromWCharArray(text), value);
 }
@@ -209,8 +211,8 @@ void TestExeResources::manifestBringsCommonControls6()
     QVERIFY(ActivateActCtx(m_context, &cookie));
     ACTCTX_SECTION_KEYED_DATA data{};
     data.cbSize = sizeof data;
-    const bool redirected = FindActCtxSectionStringW(0, nullptr,
-        ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &data);
+    const bool redirected = FindActCtxSectionStringW(
+        0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &data);
     DeactivateActCtx(0, cookie);
     QVERIFY(redirected);
 }

@@ -1,6 +1,6 @@
-#include "harness/windowfixture.h"
-#include "harness/pictures.h"
 #include "commands/buildconstants.h"
+#include "harness/pictures.h"
+#include "harness/windowfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -185,7 +185,10 @@ void TestFontSize::checkLinkLines(CalculatorWindow *window)
                      && qAbs(lines[i].second - expected[i].second) <= 1,
                  qPrintable(u"line "_qs + QString::number(i) + u" is inked from "_qs
                             + QString::number(lines[i].first) + u" to "_qs
-                            + QString::number(lines[i].second) + u", alone "_qs + QString::number(expected[i].first) + u" to "_qs + QString::number(expected[i].second) + u", label "_qs + QString::number(link->width())));
+                            + QString::number(lines[i].second) + u", alone "_qs
+                            + QString::number(expected[i].first) + u" to "_qs
+                            + QString::number(expected[i].second) + u", label "_qs
+                            + QString::number(link->width())));
     }
 }
 
@@ -231,7 +234,8 @@ void TestFontSize::textsOverlapNothing_data()
 void TestFontSize::textsOverlapNothing()
 {
     QFETCH(QList<int>, sizes);
-    atEachSize(sizes, [this](CalculatorWindow *window, int points) { checkTextsFit(window, points); });
+    atEachSize(sizes,
+               [this](CalculatorWindow *window, int points) { checkTextsFit(window, points); });
 }
 
 // No control's text runs into another control or out of the window, and

@@ -32,7 +32,7 @@ void TestFormFit::smallestScale_data()
 {
     QTest::addColumn<std::vector<Control>>("controls");
     QTest::addColumn<double>("scale");
-    const form::Twips box{1560, 1320, 1695, 375};    // 104, 88, 113 x 25
+    const form::Twips box{1560, 1320, 1695, 375};   // 104, 88, 113 x 25
     const form::Twips caption{360, 1410, 900, 180}; // 24, 94, 60 x 12
     const form::Twips link{360, 4080, 2175, 855};   // 24, 272, 145 x 57
     QTest::newRow("as drawn") << std::vector<Control>{{box, Control::Fixed, QSize(0, 25), {}},
@@ -50,8 +50,8 @@ void TestFormFit::smallestScale_data()
     QTest::newRow("link below the window")
         << std::vector<Control>{{link, Control::Wrapping, QSize(145, 0), [](int) { return 140; }}}
         << 140.0 / 117;
-    QTest::newRow("beyond four times") << std::vector<Control>{{box, Control::Fixed, QSize(0, 200), {}}}
-                                       << 4.0;
+    QTest::newRow("beyond four times")
+        << std::vector<Control>{{box, Control::Fixed, QSize(0, 200), {}}} << 4.0;
 }
 
 void TestFormFit::smallestScale()

@@ -68,8 +68,8 @@ double meanDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q))
-                   + qAbs(qBlue(p) - qBlue(q));
+            sum +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * a.width() * a.height());
@@ -130,9 +130,9 @@ void TestHighDpi::controlsAtTwiceTheirPlace()
         const QImage halved = bareTwice.copy(doubled).scaled(place.size(), Qt::IgnoreAspectRatio,
                                                              Qt::SmoothTransformation);
         const double difference = meanDifference(halved, bareSingle.copy(place));
-        const double besideIt = std::min(
-            meanDifference(halved, bareSingle.copy(place.translated(1, 0))),
-            meanDifference(halved, bareSingle.copy(place.translated(0, 1))));
+        const double besideIt =
+            std::min(meanDifference(halved, bareSingle.copy(place.translated(1, 0))),
+                     meanDifference(halved, bareSingle.copy(place.translated(0, 1))));
         QVERIFY2(difference < 12 && difference < besideIt / 2,
                  qPrintable(name + u" differs by "_qs + QString::number(difference)
                             + u", beside it by "_qs + QString::number(besideIt)));

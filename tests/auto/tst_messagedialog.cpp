@@ -7,9 +7,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 // The Qt message boxes the handlers' requests turn into.
 class TestMessageDialog : public QObject

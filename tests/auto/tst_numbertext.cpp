@@ -79,7 +79,8 @@ void TestNumberText::toNumber_data()
     QTest::newRow("mixed widths") << u"1２.５"_qs << 12.5;
     QTest::newRow("tiny underflows to zero") << u"1e-400"_qs << 0.0;
     QTest::newRow("many digits before a tiny exponent") << u"1000e-327"_qs << 0.0;
-    QTest::newRow("long zero fraction underflows") << u"0."_qs + QString(400, u'0') + u"1"_qs << 0.0;
+    QTest::newRow("long zero fraction underflows")
+        << u"0."_qs + QString(400, u'0') + u"1"_qs << 0.0;
     QTest::newRow("zeros before a huge exponent") << u"0e99999999999999999999"_qs << 0.0;
     QTest::newRow("smallest subnormal") << u"4.9406564584124654e-324"_qs << 4.9406564584124654e-324;
     QTest::newRow("largest double") << u"1.7976931348623157e308"_qs << DBL_MAX;
@@ -258,8 +259,8 @@ namespace {
 QList<double> sampleOfDoubles(int count)
 {
     QRandomGenerator random(20261218);
-    QList<double> sample{0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, DBL_MAX / 2,
-                         999999999999999.5, 0.1, 1e15, 1e-15, 1.5e-15};
+    QList<double> sample{0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, DBL_MAX / 2, 999999999999999.5,
+                         0.1, 1e15, 1e-15,   1.5e-15};
     while (sample.size() < count) {
         switch (random.bounded(4)) {
         case 0: { // any finite double
@@ -271,7 +272,8 @@ QList<double> sampleOfDoubles(int count)
             break;
         }
         case 1: { // a 16-digit value ending in 5: halfway at 15 digits
-            const double mantissa = double(random.bounded(100000000000000LL, 999999999999999LL)) * 10 + 5;
+            const double mantissa =
+                double(random.bounded(100000000000000LL, 999999999999999LL)) * 10 + 5;
             const double value = mantissa * std::pow(10.0, random.bounded(-330, 290));
             sample << value << std::nextafter(value, 0.0) << std::nextafter(value, HUGE_VAL);
             break;
@@ -314,16 +316,18 @@ QString asciiForms(const QString &text)
 }
 
 // The rule read the plain way: a regular expression for the number the text
-// begins with, its thousands separators dropped, then the C library's strtod. Nothing means out of range.
+// begins with, its thousands separators dropped, then the C library's strtod. Nothing means out of
+// range.
 std::optional<double> referenceReading(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral(
-        R"(^\s*([+-]?)[¥￥]?((?:[0-9]{1,3}(?:,[0-9]{3}(?![0-9]))+(?:\.[0-9]*)?)"
-        R"(|[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*([+-]?)[¥￥]?((?:[0-9]{1,3}(?:,[0-9]{3}(?![0-9]))+(?:\.[0-9]*)?)"
+                       R"(|[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
     const QRegularExpressionMatch match = number.match(asciiForms(text));
     if (!match.hasMatch())
         return 0.0;
-    const QByteArray digits = QString(match.captured(1) + match.captured(2)).remove(u',').toLatin1();
+    const QByteArray digits =
+        QString(match.captured(1) + match.captured(2)).remove(u',').toLatin1();
     errno = 0;
     const double value = std::strtod(digits.constData(), nullptr);
     if (errno == ERANGE && std::isinf(value))
@@ -346,7 +350,9 @@ QString randomText(QRandomGenerator &random)
         }
         return out;
     };
-    auto digits = [&random, &exactDigits](int most) { return exactDigits(random.bounded(most + 1)); };
+    auto digits = [&random, &exactDigits](int most) {
+        return exactDigits(random.bounded(most + 1));
+    };
     const int length = random.bounded(8) == 0 ? 3000 : 25;
     QString text = pick({u"", u"", u" ", u"\t", u"\u3000", u"  \u3000"});
     text += pick({u"", u"", u"-", u"+", u"－", u"＋", u"\u2212", u"--", u"+-"});
@@ -375,7 +381,8 @@ void TestNumberText::roundTripOverASample()
     for (double value : sample) {
         const std::optional<QString> text = numbertext::toText(value);
         if (!text) {
-            QVERIFY2(std::fabs(value) > 1.797693134862315e308, qPrintable(QString::number(value, 'g', 17)));
+            QVERIFY2(std::fabs(value) > 1.797693134862315e308,
+                     qPrintable(QString::number(value, 'g', 17)));
             continue;
         }
         const std::optional<double> back = numbertext::toNumber(*text);

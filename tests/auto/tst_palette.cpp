@@ -1,5 +1,5 @@
-#include "widgets/contrast.h"
 #include "harness/windowfixture.h"
+#include "widgets/contrast.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,8 +74,8 @@ QColor drawnColour(const QImage &shot, const QImage &photo, const QRect &place)
         for (int x = place.left(); x <= place.right(); ++x) {
             const QColor a = shot.pixelColor(x, y);
             const QColor b = photo.pixelColor(x, y);
-            const int d = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green())
-                          + qAbs(a.blue() - b.blue());
+            const int d =
+                qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
             if (d > distance) {
                 distance = d;
                 furthest = a;
@@ -111,8 +111,8 @@ void TestPalette::ratioOfKnownPairs_data()
     QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
     QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
-    QTest::newRow("#eeeeee on #353535") << QColor(0xee, 0xee, 0xee) << QColor(0x35, 0x35, 0x35)
-                                        << 10.57;
+    QTest::newRow("#eeeeee on #353535")
+        << QColor(0xee, 0xee, 0xee) << QColor(0x35, 0x35, 0x35) << 10.57;
 }
 
 void TestPalette::ratioOfKnownPairs()
@@ -138,7 +138,8 @@ void TestPalette::rangeOverAPicture_data()
                                   QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
         const QByteArray name = QByteArray::number(int(format));
         QTest::newRow("whole, format " + name) << format << QRect(0, 0, 8, 8) << 0.0 << 1.0;
-        QTest::newRow("inner column, format " + name) << format << QRect(3, 0, 2, 8) << blue << grey;
+        QTest::newRow("inner column, format " + name)
+            << format << QRect(3, 0, 2, 8) << blue << grey;
         QTest::newRow("one pixel, format " + name) << format << QRect(3, 7, 1, 1) << grey << grey;
         QTest::newRow("over the edge, format " + name) << format << QRect(6, 6, 9, 9) << 1.0 << 1.0;
         QTest::newRow("outside, format " + name) << format << QRect(9, 0, 4, 4) << 1.0 << 0.0;
@@ -164,7 +165,8 @@ void TestPalette::rangeOverAPicture()
     // A colour's luminance comes from its channels as floats, a pixel's from
     // the 8-bit value: they agree to far better than a millionth.
     QVERIFY2(std::abs(found.darkest - darkest) < 1e-6, qPrintable(QString::number(found.darkest)));
-    QVERIFY2(std::abs(found.lightest - lightest) < 1e-6, qPrintable(QString::number(found.lightest)));
+    QVERIFY2(std::abs(found.lightest - lightest) < 1e-6,
+             qPrintable(QString::number(found.lightest)));
 }
 
 // The desktop's text colour where it reads at 4.5 : 1 against all of the
@@ -182,15 +184,15 @@ void TestPalette::readableColour_data()
     const QColor black(Qt::black);
     QTest::newRow("dark blue on light") << darkBlue << light << white << darkBlue;
     QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << white << white << black;
-    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << white << white
-                                      << QColor(0x76, 0x76, 0x76);
+    QTest::newRow("#767676 on white")
+        << QColor(0x76, 0x76, 0x76) << white << white << QColor(0x76, 0x76, 0x76);
     QTest::newRow("light on light") << QColor(0xee, 0xee, 0xee) << light << white << black;
-    QTest::newRow("dark grey on black") << QColor(0x44, 0x44, 0x44) << 0.0 << 0.0
-                                        << QColor(Qt::white);
+    QTest::newRow("dark grey on black")
+        << QColor(0x44, 0x44, 0x44) << 0.0 << 0.0 << QColor(Qt::white);
     QTest::newRow("inside the range") << QColor(0x77, 0x77, 0x77) << 0.0 << 1.0 << black;
     QTest::newRow("white text, grey to white") << QColor(Qt::white) << grey << white << black;
-    QTest::newRow("nothing behind") << QColor(0xee, 0xee, 0xee) << 1.0 << 0.0
-                                    << QColor(0xee, 0xee, 0xee);
+    QTest::newRow("nothing behind")
+        << QColor(0xee, 0xee, 0xee) << 1.0 << 0.0 << QColor(0xee, 0xee, 0xee);
 }
 
 void TestPalette::readableColour()

@@ -78,11 +78,12 @@ void TestQtServices::emptyCommandLineFails()
 // through a shell.
 void TestQtServices::noShellInBetween()
 {
-    const QString marker = QDir::temp().filePath(u"dazhe-no-shell-%1"_qs.arg(
-        QCoreApplication::applicationPid()));
+    const QString marker =
+        QDir::temp().filePath(u"dazhe-no-shell-%1"_qs.arg(QCoreApplication::applicationPid()));
     QFile::remove(marker);
     QtServices services(u"标题"_qs);
-    services.startProgram(u"echo hello; touch "_qs + marker, Services::WindowShow::MinimizedWithFocus);
+    services.startProgram(u"echo hello; touch "_qs + marker,
+                          Services::WindowShow::MinimizedWithFocus);
     QTest::qWait(300);
     QVERIFY(!QFile::exists(marker));
 }

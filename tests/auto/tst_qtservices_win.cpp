@@ -52,8 +52,9 @@ void TestQtServicesWin::explorerStartsWithTheWindowStyle_data()
 {
     QTest::addColumn<Services::WindowShow>("show");
     QTest::addColumn<int>("showWindow");
-    QTest::newRow("minimised, with focus") << Services::WindowShow::MinimizedWithFocus << 2; // SW_SHOWMINIMIZED
-    QTest::newRow("normal") << Services::WindowShow::Normal << 1;                      // SW_SHOWNORMAL
+    QTest::newRow("minimised, with focus")
+        << Services::WindowShow::MinimizedWithFocus << 2;         // SW_SHOWMINIMIZED
+    QTest::newRow("normal") << Services::WindowShow::Normal << 1; // SW_SHOWNORMAL
 }
 
 void TestQtServicesWin::explorerStartsWithTheWindowStyle()
@@ -61,8 +62,7 @@ void TestQtServicesWin::explorerStartsWithTheWindowStyle()
     QFETCH(Services::WindowShow, show);
     QFETCH(int, showWindow);
     QtServices services(u"标题"_qs);
-    QVERIFY(services.startProgram(u"explorer.exe http://lanhe.example/?dz"_qs,
-                                  show));
+    QVERIFY(services.startProgram(u"explorer.exe http://lanhe.example/?dz"_qs, show));
     QTRY_COMPARE_WITH_TIMEOUT(lines(m_explorerLog).size(), 1, 10000);
     const QStringList record = lines(m_explorerLog).constFirst().split(u'\t');
     QCOMPARE(record.size(), 2);
@@ -103,7 +103,8 @@ void TestQtServicesWin::failuresReturnFalse()
     QtServices services(u"标题"_qs);
     QVERIFY(!services.startProgram(commandLine, Services::WindowShow::MinimizedWithFocus));
     if (!document.isEmpty())
-        QVERIFY(!services.openDocument(QDir::toNativeSeparators(document), Services::WindowShow::Normal));
+        QVERIFY(!services.openDocument(QDir::toNativeSeparators(document),
+                                       Services::WindowShow::Normal));
     QVERIFY(lines(m_explorerLog).isEmpty());
 }
 
@@ -113,9 +114,9 @@ void TestQtServicesWin::noShellInBetween()
 {
     const QString marker = m_dir.filePath(u"no-shell"_qs);
     QtServices services(u"标题"_qs);
-    QVERIFY(!services.startProgram(u"echo hello & type nul > "_qs
-                                       + QDir::toNativeSeparators(marker),
-                                   Services::WindowShow::MinimizedWithFocus));
+    QVERIFY(
+        !services.startProgram(u"echo hello & type nul > "_qs + QDir::toNativeSeparators(marker),
+                               Services::WindowShow::MinimizedWithFocus));
     QTest::qWait(300);
     QVERIFY(!QFile::exists(marker));
 }

@@ -45,9 +45,12 @@ void TestWholeWords::wrap_data()
     QTest::addColumn<QString>("lines");
     const QString link = u"来自：Http://lanhe.example   希望大家喜欢"_qs;
     QTest::newRow("all fits") << link << 100 << link;
-    QTest::newRow("greeting moves down") << link << 25 << u"来自：Http://lanhe.example|希望大家喜欢"_qs;
-    QTest::newRow("address moves down") << link << 19 << u"来自：|Http://lanhe.example|希望大家喜欢"_qs;
-    QTest::newRow("a piece wider than the line") << link << 5 << u"来自：|Http://lanhe.example|希望大家喜欢"_qs;
+    QTest::newRow("greeting moves down")
+        << link << 25 << u"来自：Http://lanhe.example|希望大家喜欢"_qs;
+    QTest::newRow("address moves down")
+        << link << 19 << u"来自：|Http://lanhe.example|希望大家喜欢"_qs;
+    QTest::newRow("a piece wider than the line")
+        << link << 5 << u"来自：|Http://lanhe.example|希望大家喜欢"_qs;
     QTest::newRow("spaces at a break are dropped") << u"ab   cd"_qs << 3 << u"ab|cd"_qs;
     QTest::newRow("spaces at the end fit") << u"ab cd  "_qs << 5 << u"ab cd"_qs;
     QTest::newRow("empty") << QString() << 10 << QString();

@@ -140,10 +140,10 @@ void TestWindow::captionsFit_data()
     QTest::newRow("Label4") << u"Label4"_qs << -1 << u"应收金额："_qs << QRect(24, 130, 60, 12);
     QTest::newRow("Label5") << u"Label5"_qs << 0 << u"折扣金额："_qs << QRect(24, 166, 60, 12);
     QTest::newRow("Label6 rate") << u"Label6"_qs << 1 << u"几折："_qs << QRect(24, 198, 60, 12);
-    QTest::newRow("Label6 link")
-        << u"Label6"_qs << 0
-        << u"来自：Http://"_qs + buildconstants::wangzhi() + u"   希望大家喜欢"_qs
-        << QRect(24, 272, 145, 57);
+    QTest::newRow("Label6 link") << u"Label6"_qs << 0
+                                 << u"来自：Http://"_qs + buildconstants::wangzhi()
+                                        + u"   希望大家喜欢"_qs
+                                 << QRect(24, 272, 145, 57);
     for (int i = 0; i < 3; ++i) {
         const int tops[] = {192, 16, 56};
         QTest::newRow(QByteArray("Label7 ") + QByteArray::number(i))
@@ -181,7 +181,8 @@ void TestWindow::captionsFit()
 
 void TestWindow::tabOrder()
 {
-    const char *order[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Text6", "Text1"};
+    const char *order[] = {"Text1", "Text2",    "Text3", "Text4",
+                           "Text5", "Command1", "Text6", "Text1"};
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Text1"_qs);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -302,8 +303,8 @@ void TestWindow::shopsTexts_data()
                           << u"2078.4"_qs << u"519.6"_qs;
         row("hundredths") << u""_qs << u""_qs << u"100"_qs << u"85折"_qs << u"100"_qs << u"85"_qs
                           << u"15"_qs;
-        row("full-width hundredths") << u""_qs << u""_qs << u"100"_qs << u"８５折"_qs << u"100"_qs
-                                     << u"85"_qs << u"15"_qs;
+        row("full-width hundredths")
+            << u""_qs << u""_qs << u"100"_qs << u"８５折"_qs << u"100"_qs << u"85"_qs << u"15"_qs;
         row("reduction") << u""_qs << u""_qs << u"350"_qs << u"满300减40"_qs << u"350"_qs
                          << u"310"_qs << u"40"_qs;
         row("reduction for each whole") << u""_qs << u""_qs << u"350"_qs << u"每满100减15"_qs
@@ -375,8 +376,11 @@ void TestWindow::emptyRateReminds()
 {
     box("Text3")->setText(u"100"_qs);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
-    const QList<RecordingServices::Call> expected{
-        {u"messageBox"_qs, u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information, {}, QString()}};
+    const QList<RecordingServices::Call> expected{{u"messageBox"_qs,
+                                                   u"请先输入购买物品的折扣"_qs,
+                                                   Services::MessageIcon::Information,
+                                                   {},
+                                                   QString()}};
     QCOMPARE(m_services->calls, expected);
     QVERIFY(box("Text4")->text().isEmpty());
 }
@@ -511,7 +515,10 @@ void TestWindow::labelClicks()
     if (opens) {
         const QList<RecordingServices::Call> expected{
             {u"startProgram"_qs,
-             u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs, {}, Services::WindowShow::MinimizedWithFocus, {}}};
+             u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
+             {},
+             Services::WindowShow::MinimizedWithFocus,
+             {}}};
         QCOMPARE(m_services->calls, expected);
     } else {
         QVERIFY(m_services->calls.isEmpty());

@@ -14,8 +14,8 @@ class RecordingServices : public Services
 public:
     struct Call
     {
-        QString what; // "messageBox", "startProgram" or "openDocument"
-        QString text; // the prompt, command line or document
+        QString what;                    // "messageBox", "startProgram" or "openDocument"
+        QString text;                    // the prompt, command line or document
         std::optional<MessageIcon> icon; // a message box's
         std::optional<WindowShow> show;  // a started program's or document's
         QString title;
@@ -50,7 +50,7 @@ public:
 
 inline char *toString(const RecordingServices::Call &call)
 {
-    const QString style = call.icon ? QStringLiteral("icon %1").arg(int(*call.icon))
+    const QString style = call.icon   ? QStringLiteral("icon %1").arg(int(*call.icon))
                           : call.show ? QStringLiteral("show %1").arg(int(*call.show))
                                       : QStringLiteral("-");
     const QString text = call.what + QStringLiteral("(\"") + call.text + QStringLiteral("\", ")
