@@ -54,14 +54,6 @@ inline char asciiForm(QChar c)
     return otherForm(u);
 }
 
-QStringView afterSpace(QStringView text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    return text.sliced(start);
-}
-
 // The text in ASCII up to the first character that can be part of no number.
 std::string asciiFold(QStringView text)
 {
@@ -170,6 +162,14 @@ bool isYuanSign(QChar c)
 }
 
 } // namespace
+
+QStringView afterSpace(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    return text.sliced(start);
+}
 
 Reading readNumber(QStringView text)
 {

@@ -31,6 +31,9 @@ struct Reading
 };
 Reading readNumber(QStringView text);
 
+// The text after its leading white space, as the conversions skip it.
+QStringView afterSpace(QStringView text);
+
 // The text form of a value: at most 15 significant digits without trailing
 // zeros, plain digits where that takes no exponent (below 1E+15 and at most
 // 15 digits after the point), otherwise a mantissa and an exponent such as

@@ -6,13 +6,7 @@ namespace discountrate {
 
 namespace {
 
-QStringView afterSpace(QStringView text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    return text.sliced(start);
-}
+using numbertext::afterSpace;
 
 // The value of a Chinese digit as shops write rates, or -1.
 int chineseDigit(QChar c)
