@@ -244,12 +244,9 @@ void TestAccessibility::clickLabelsPress()
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    const QList<RecordingServices::Call> expected{
-        {u"startProgram"_qs,
-         u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-         {},
-         Services::WindowShow::MinimizedWithFocus,
-         {}}};
+    const QList<RecordingServices::Call> expected{RecordingServices::Call::startProgram(
+        u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
+        Services::WindowShow::MinimizedWithFocus)};
     QCOMPARE(m_fixture->services().calls, expected);
 }
 

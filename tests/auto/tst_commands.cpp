@@ -26,11 +26,8 @@ void TestCommands::missingRateReminds()
 {
     RecordingServices services;
     commands::reportCalculation(CalculateOutcome::RateMissing, services);
-    const QList<Call> expected{{u"messageBox"_qs,
-                                u"请先输入购买物品的折扣"_qs,
-                                Services::MessageIcon::Information,
-                                {},
-                                QString()}};
+    const QList<Call> expected{
+        Call::messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(services.calls, expected);
 }
 
@@ -57,17 +54,11 @@ void TestCommands::instructions()
     RecordingServices services;
     commands::showInstructions(services);
     const QList<Call> expected{
-        {u"startProgram"_qs,
-         u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-         {},
-         Services::WindowShow::MinimizedWithFocus,
-         {}},
-        {u"messageBox"_qs,
-         u"输入购买商品的单价和数量之后\r\n然后再输入打折率如7折可以输入7\r\n"
-         u"或者可以直接输入消费金额和几折"_qs,
-         Services::MessageIcon::None,
-         {},
-         u"说明"_qs},
+        Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
+                           Services::WindowShow::MinimizedWithFocus),
+        Call::messageBox(u"输入购买商品的单价和数量之后\r\n然后再输入打折率如7折可以输入7\r\n"
+                         u"或者可以直接输入消费金额和几折"_qs,
+                         Services::MessageIcon::None, u"说明"_qs),
     };
     QCOMPARE(services.calls, expected);
 }
@@ -77,17 +68,11 @@ void TestCommands::about()
     RecordingServices services;
     commands::showAbout(services);
     const QList<Call> expected{
-        {u"openDocument"_qs,
-         u"Mailto:"_qs + buildconstants::youxiang(),
-         {},
-         Services::WindowShow::Normal,
-         {}},
-        {u"messageBox"_qs,
-         u"岚禾出品 : Http://"_qs + buildconstants::wangzhi() + u"\r\n联系邮箱 : "_qs
-             + buildconstants::youxiang(),
-         Services::MessageIcon::None,
-         {},
-         u"关于"_qs},
+        Call::openDocument(u"Mailto:"_qs + buildconstants::youxiang(),
+                           Services::WindowShow::Normal),
+        Call::messageBox(u"岚禾出品 : Http://"_qs + buildconstants::wangzhi()
+                             + u"\r\n联系邮箱 : "_qs + buildconstants::youxiang(),
+                         Services::MessageIcon::None, u"关于"_qs),
     };
     QCOMPARE(services.calls, expected);
 }
@@ -96,11 +81,9 @@ void TestCommands::webLink()
 {
     RecordingServices services;
     commands::openWebPage(services);
-    const QList<Call> expected{{u"startProgram"_qs,
-                                u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-                                {},
-                                Services::WindowShow::MinimizedWithFocus,
-                                {}}};
+    const QList<Call> expected{
+        Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
+                           Services::WindowShow::MinimizedWithFocus)};
     QCOMPARE(services.calls, expected);
 }
 

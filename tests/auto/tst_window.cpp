@@ -376,11 +376,8 @@ void TestWindow::emptyRateReminds()
 {
     box("Text3")->setText(u"100"_qs);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
-    const QList<RecordingServices::Call> expected{{u"messageBox"_qs,
-                                                   u"请先输入购买物品的折扣"_qs,
-                                                   Services::MessageIcon::Information,
-                                                   {},
-                                                   QString()}};
+    const QList<RecordingServices::Call> expected{RecordingServices::Call::messageBox(
+        u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(m_services->calls, expected);
     QVERIFY(box("Text4")->text().isEmpty());
 }
@@ -513,12 +510,9 @@ void TestWindow::labelClicks()
     QTest::mousePress(l, button, {}, corner);
     QTest::mouseRelease(l, button, {}, releasedOutside ? corner + QPoint(1, 1) : corner);
     if (opens) {
-        const QList<RecordingServices::Call> expected{
-            {u"startProgram"_qs,
-             u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-             {},
-             Services::WindowShow::MinimizedWithFocus,
-             {}}};
+        const QList<RecordingServices::Call> expected{RecordingServices::Call::startProgram(
+            u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
+            Services::WindowShow::MinimizedWithFocus)};
         QCOMPARE(m_services->calls, expected);
     } else {
         QVERIFY(m_services->calls.isEmpty());

@@ -21,24 +21,37 @@ public:
         QString title;
 
         bool operator==(const Call &) const = default;
+
+        static Call messageBox(const QString &prompt, MessageIcon icon, const QString &title = {})
+        {
+            return {QStringLiteral("messageBox"), prompt, icon, {}, title};
+        }
+        static Call startProgram(const QString &commandLine, WindowShow show)
+        {
+            return {QStringLiteral("startProgram"), commandLine, {}, show, {}};
+        }
+        static Call openDocument(const QString &document, WindowShow show)
+        {
+            return {QStringLiteral("openDocument"), document, {}, show, {}};
+        }
     };
 
     void messageBox(const QString &prompt, MessageIcon icon, const QString &title) override
     {
-        calls.append({QStringLiteral("messageBox"), prompt, icon, {}, title});
+        calls.append(Call::messageBox(prompt, icon, title));
         if (whileBoxShows)
             whileBoxShows();
     }
 
     bool startProgram(const QString &commandLine, WindowShow show) override
     {
-        calls.append({QStringLiteral("startProgram"), commandLine, {}, show, {}});
+        calls.append(Call::startProgram(commandLine, show));
         return startSucceeds;
     }
 
     bool openDocument(const QString &document, WindowShow show) override
     {
-        calls.append({QStringLiteral("openDocument"), document, {}, show, {}});
+        calls.append(Call::openDocument(document, show));
         return startSucceeds;
     }
 
