@@ -26,21 +26,17 @@ BENCHMARK(toNumberFullWidth);
 
 void toTextPlain(benchmark::State &state)
 {
-    double value = 1234.5678;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(value);
+    const numbertext::Decimal value(12345678, -4);
+    for (auto _ : state)
         benchmark::DoNotOptimize(numbertext::toText(value));
-    }
 }
 BENCHMARK(toTextPlain);
 
 void toTextExponent(benchmark::State &state)
 {
-    double value = 1.234567890123456e-200;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(value);
+    const numbertext::Decimal value(1234567890123456, -215);
+    for (auto _ : state)
         benchmark::DoNotOptimize(numbertext::toText(value));
-    }
 }
 BENCHMARK(toTextExponent);
 

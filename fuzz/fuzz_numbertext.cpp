@@ -16,18 +16,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     const numbertext::Reading again =
         numbertext::readNumber(QStringView(text).first(reading.length));
-    if (again.length != reading.length || again.value != reading.value)
+    if (again.length != reading.length || again.number.has_value() != reading.number.has_value())
+        std::abort();
+    if (reading.number
+        && (again.number->value != reading.number->value
+            || again.number->beyond.has_value() != reading.number->beyond.has_value()))
         std::abort();
 
-    const std::optional<double> value = numbertext::toNumber(text);
-    if (!value)
+    const std::optional<numbertext::Number> number = numbertext::toNumber(text);
+    if (!number)
         return 0;
-    const std::optional<QString> written = numbertext::toText(*value);
+    const std::optional<QString> written = numbertext::toText(number->value);
     if (!written)
         return 0;
     // The written text is a number of its own that reads back to itself.
-    const std::optional<double> back = numbertext::toNumber(*written);
-    if (!back || numbertext::toText(*back) != written)
+    const std::optional<numbertext::Number> back = numbertext::toNumber(*written);
+    if (!back || back->beyond || numbertext::toText(back->value) != written)
         std::abort();
     return 0;
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace numbertext {
 
@@ -69,7 +68,7 @@ std::string asciiFold(QStringView text)
     return out;
 }
 
-// The value of an exponent std::from_chars has read ("e-12", or nothing),
+// The value of an exponent as it stands in the text ("e-12", or nothing),
 // saturated far beyond the range of a double.
 long long exponentOf(std::string_view exponentText)
 {
@@ -84,20 +83,6 @@ long long exponentOf(std::string_view exponentText)
         == std::errc::result_out_of_range)
         return digits.front() == '-' ? -limit : limit;
     return std::clamp(exponent, -limit, limit);
-}
-
-// For a number std::from_chars found out of range: whether it is too large
-// rather than too small, that is whether the decimal exponent of its leading
-// digit is positive.
-bool beyondLargest(std::string_view number)
-{
-    const std::size_t mark = std::min({number.find('e'), number.find('E'), number.size()});
-    const auto point = static_cast<long long>(std::min(number.find('.'), mark));
-    const auto leading = static_cast<long long>(
-        std::find_if(number.begin(), number.end(), [](char c) { return c >= '1' && c <= '9'; })
-        - number.begin());
-    const long long place = leading < point ? point - leading - 1 : point - leading;
-    return place + exponentOf(number.substr(mark)) > 0;
 }
 
 bool isDigit(char c)
@@ -141,19 +126,100 @@ bool beginsWithNumber(std::string_view text)
     return first < text.size() && isDigit(text[first]);
 }
 
-// The number an ASCII text that begins with one begins with, and its length;
-// the value is nothing when it is beyond the range of a double, zero when it
-// is too small for one.
-Reading readUnsigned(std::string_view text)
+// The largest double, exactly: the end of the range a box's number may take.
+const Decimal &largestDouble()
 {
-    double value = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-    const auto length = static_cast<qsizetype>(read.ptr - text.data());
-    if (read.ec != std::errc::result_out_of_range)
-        return {value, length};
-    if (beyondLargest(std::string_view(text.data(), read.ptr)))
+    static const Decimal largest = Decimal::fromDigits(
+        "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895"
+        "5863276687817154045895351438246423432132688946418276846754670353751698604991057655128207"
+        "6245490090389328944075868508455133942304583236903222948165808559332123348274797826204144"
+        "723168738177180919299881250404026184124858368",
+        0, false);
+    return largest;
+}
+
+// Below this power of ten a number reads, and a result writes, as zero.
+constexpr std::int64_t smallestExponent = -324;
+constexpr std::int64_t largestExponent = 308;
+
+// The digits of a number, whole part and fraction, read as one run.
+struct Mantissa
+{
+    std::string_view whole;
+    std::string_view fraction;
+
+    std::size_t size() const { return whole.size() + fraction.size(); }
+    char operator[](std::size_t at) const
+    {
+        return at < whole.size() ? whole[at] : fraction[at - whole.size()];
+    }
+};
+
+// The number an ASCII text that begins with one begins with (digits, or a
+// point and digits), and its length.
+Reading readUnsigned(std::string_view text, Precision precision, bool negative)
+{
+    std::size_t at = 0;
+    auto skipDigits = [&text, &at] {
+        const std::size_t from = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return text.substr(from, at - from);
+    };
+    Mantissa mantissa{skipDigits(), {}};
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa.fraction = skipDigits();
+    }
+    long long exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t end = at + 1;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-'))
+            ++end;
+        if (end < text.size() && isDigit(text[end])) {
+            while (end < text.size() && isDigit(text[end]))
+                ++end;
+            exponent = exponentOf(text.substr(at, end - at));
+            at = end;
+        }
+    }
+    const auto length = static_cast<qsizetype>(at);
+
+    std::size_t first = 0;
+    while (first < mantissa.size() && mantissa[first] == '0')
+        ++first;
+    if (first == mantissa.size())
+        return {Number{}, length};
+    const std::int64_t leading = static_cast<std::int64_t>(mantissa.whole.size())
+                                 - static_cast<std::int64_t>(first) - 1 + exponent;
+    if (leading > largestExponent)
         return {std::nullopt, length};
-    return {0.0, length};
+    if (leading < smallestExponent)
+        return {Number{}, length};
+
+    const std::size_t most = precision == Precision::All ? mantissa.size() - first
+                                                         : static_cast<std::size_t>(keptDigits);
+    const std::size_t end = first + std::min(most, mantissa.size() - first);
+    std::string kept;
+    kept.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i)
+        kept += mantissa[i];
+    bool dropped = false;
+    for (std::size_t i = end; i < mantissa.size() && !dropped; ++i)
+        dropped = mantissa[i] != '0';
+
+    const std::int64_t lastPlace = leading - static_cast<std::int64_t>(kept.size()) + 1;
+    Number number{Decimal::fromDigits(kept, lastPlace, negative), std::nullopt};
+    if (dropped) {
+        const Decimal unit(negative ? -1 : 1, lastPlace);
+        number.beyond = number.value + unit;
+    }
+    if (leading == largestExponent) {
+        const Decimal magnitude = negative ? -number.value : number.value;
+        if (magnitude > largestDouble() || (magnitude == largestDouble() && dropped))
+            return {std::nullopt, length};
+    }
+    return {std::move(number), length};
 }
 
 bool isYuanSign(QChar c)
@@ -171,7 +237,7 @@ QStringView afterSpace(QStringView text)
     return text.sliced(start);
 }
 
-Reading readNumber(QStringView text)
+Reading readNumber(QStringView text, Precision precision)
 {
     QStringView rest = afterSpace(text);
     const char sign = rest.isEmpty() ? 0 : asciiForm(rest.front());
@@ -182,75 +248,29 @@ Reading readNumber(QStringView text)
     std::string number = asciiFold(rest);
     const std::size_t separators = dropThousandsSeparators(number);
     if (!beginsWithNumber(number))
-        return {0.0, 0}; // "-" alone, "--5" or "-abc"
-    const Reading magnitude = readUnsigned(number);
-    const qsizetype length =
-        text.size() - rest.size() + magnitude.length + static_cast<qsizetype>(separators);
-    if (!magnitude.value)
-        return {std::nullopt, length};
-    return {sign == '-' ? -*magnitude.value : *magnitude.value, length};
+        return {Number{}, 0}; // "-" alone, "--5" or "-abc"
+    Reading magnitude = readUnsigned(number, precision, sign == '-');
+    magnitude.length += text.size() - rest.size() + static_cast<qsizetype>(separators);
+    return magnitude;
 }
 
-std::optional<double> toNumber(QStringView text)
+std::optional<Number> toNumber(QStringView text, Precision precision)
 {
-    return readNumber(text).value;
+    return readNumber(text, precision).number;
 }
 
-std::optional<QString> toText(double value)
+std::optional<QString> toText(const Decimal &value)
 {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    if (value == 0)
+    const Decimal rounded = value.rounded(15);
+    if (rounded.isZero() || rounded.leadingExponent() < smallestExponent)
         return QStringLiteral("0");
-
-    // Round to 15 significant digits: "d.dddddddddddddde+XX".
-    char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, 14);
-    const std::string_view rounded(buffer, written.ptr);
-    const std::size_t mark = rounded.find('e');
-    std::string digits;
-    digits += rounded[0];
-    digits += rounded.substr(2, mark - 2);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const int exp10 = std::atoi(std::string(rounded.substr(mark + 1)).c_str());
-    const int ndigits = static_cast<int>(digits.size());
-    const int fractionDigits = std::max(0, ndigits - 1 - exp10);
-
-    std::string out = value < 0 ? "-" : "";
-    if (exp10 < 15 && fractionDigits <= 15) {
-        if (exp10 < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
-            out += digits;
-        } else {
-            const int whole = exp10 + 1;
-            out += digits.substr(0, static_cast<std::size_t>(std::min(whole, ndigits)));
-            if (whole > ndigits)
-                out.append(static_cast<std::size_t>(whole - ndigits), '0');
-            if (ndigits > whole) {
-                out += '.';
-                out += digits.substr(static_cast<std::size_t>(whole));
-            }
-        }
-    } else {
-        out += digits[0];
-        if (ndigits > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += exp10 < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exp10);
-        if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
+    if (rounded.leadingExponent() >= largestExponent) {
+        const Decimal magnitude = rounded.isNegative() ? -rounded : rounded;
+        if (magnitude > largestDouble())
+            return std::nullopt;
     }
-    QString text = QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
-    // Next to the largest double the rounded text can lie beyond it.
-    if (exp10 >= 308 && !toNumber(text))
-        return std::nullopt;
-    return text;
+    const std::string text = rounded.toString();
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace numbertext

@@ -1,45 +1,65 @@
 #pragma once
 
+#include "runtime/decimal.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-// Conversions between the text of a box and the number it stands for.
-// Both are independent of the user's locale: the decimal point is always
-// ".", because whatever is written into a box is read back from it.
+// Conversions between the text of a box and the decimal number it stands
+// for. Both are independent of the user's locale: the decimal point is
+// always ".", because whatever is written into a box is read back from it.
 namespace numbertext {
+
+// How much of a long number a reading keeps. Leading keeps its first
+// keptDigits significant digits, which is all of any number a shopper types
+// and more than the largest double has (309), and notes whether more
+// followed; All keeps every digit, however many.
+enum class Precision { Leading, All };
+inline constexpr int keptDigits = 320;
+
+// A number read from a text. Where digits were dropped, the number lies
+// between value and beyond: one unit of the last kept digit further from
+// zero, the bound being itself excluded.
+struct Number
+{
+    Decimal value;
+    std::optional<Decimal> beyond; // nothing when the value is exact
+};
 
 // The number the text begins with, after leading white space: an optional
 // sign, an optional yuan sign (¥ or ￥), digits with an optional decimal
-// point and an optional exponent. Commas may group the whole-number part in
-// thousands (1,299 or 12,345,678.5: one to three digits, then groups of
-// exactly three); any other comma ends the number (1,5 is 1). Text that
-// begins with no number reads as 0. Full-width digits, signs, points, commas
-// and exponent marks (and the ideographic full stop as a point) read like
-// their ASCII forms, as a Chinese input method in full-width mode types them;
-// so does the minus sign U+2212 of text copied from a typeset page. Returns
-// nothing when the number lies beyond the range of a double; a number too
-// small for one reads as zero.
-std::optional<double> toNumber(QStringView text);
+// point and an optional exponent, read as the exact decimal it writes. Commas
+// may group the whole-number part in thousands (1,299 or 12,345,678.5: one to
+// three digits, then groups of exactly three); any other comma ends the
+// number (1,5 is 1). Text that begins with no number reads as 0. Full-width
+// digits, signs, points, commas and exponent marks (and the ideographic full
+// stop as a point) read like their ASCII forms, as a Chinese input method in
+// full-width mode types them; so does the minus sign U+2212 of text copied
+// from a typeset page. The range is a double's: nothing comes back for a
+// number beyond the largest double (1.7976931348623157E+308), and a number
+// below 1E-324 reads as zero.
+std::optional<Number> toNumber(QStringView text, Precision precision = Precision::Leading);
 
 // A number at the start of a text, read as toNumber reads it.
 struct Reading
 {
-    std::optional<double> value; // nothing beyond the range of a double
-    qsizetype length = 0;        // the characters it takes, 0 when there is no number
+    std::optional<Number> number; // nothing beyond the range of a double
+    qsizetype length = 0;         // the characters it takes, 0 when there is no number
 };
-Reading readNumber(QStringView text);
+Reading readNumber(QStringView text, Precision precision = Precision::Leading);
 
 // The text after its leading white space, as the conversions skip it.
 QStringView afterSpace(QStringView text);
 
-// The text form of a value: at most 15 significant digits without trailing
-// zeros, plain digits where that takes no exponent (below 1E+15 and at most
-// 15 digits after the point), otherwise a mantissa and an exponent such as
-// "1.5E-16". Returns nothing for infinity, NaN, and a value whose rounded
-// text would read back beyond the range of a double; every text it does
-// return reads back (with toNumber) to exactly the value it shows.
-std::optional<QString> toText(double value);
+// The text form of a value rounded to 15 significant digits, halves away
+// from zero, without trailing zeros: plain digits where that takes no
+// exponent (below 1E+15 and at most 15 digits after the point), otherwise a
+// mantissa and an exponent such as "1.5E-16". A rounded value below 1E-324
+// is written "0". Returns nothing where the rounded value lies beyond the
+// largest double; every text it does return reads back (with toNumber) to
+// exactly the value it shows.
+std::optional<QString> toText(const Decimal &value);
 
 } // namespace numbertext

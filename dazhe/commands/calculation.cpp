@@ -3,46 +3,133 @@
 #include "commands/discountrate.h"
 #include "runtime/numbertext.h"
 
-#include <cmath>
-#include <functional>
+#include <array>
 #include <optional>
+#include <tuple>
+#include <utility>
+#include <variant>
 
 namespace {
 
-// Applies an operation to two numbers read from the boxes and writes the
-// result as text. Nothing comes back when a text was beyond the range of a
-// double or the result overflows, including a result whose rounded text would
-// not read back.
-std::optional<QString> combine(std::optional<double> a, std::optional<double> b,
-                               const std::function<double(double, double)> &operation)
+using numbertext::Decimal;
+using numbertext::Number;
+using numbertext::Precision;
+
+// A step's text, nothing when its result lies beyond the range of a double
+// or the step cannot be taken (每满0减5).
+using Written = std::optional<QString>;
+
+// The text of a step's exact result over numbers read from the boxes, or
+// nothing when the reading was too short to be sure of it. Where a number
+// kept only its leading digits, the step is taken at each end of the range
+// that number lies in: every step grows or falls with each of its numbers
+// between the places where the rule changes, so where the texts at all the
+// ends agree, the text of the whole number is theirs too.
+template<std::size_t N, typename Step>
+std::optional<Written> textOf(const std::array<const Number *, N> &numbers, Step step)
 {
-    if (!a || !b)
+    std::optional<Written> agreed;
+    for (unsigned corner = 0; corner < (1u << N); ++corner) {
+        std::array<Decimal, N> values;
+        bool exists = true;
+        for (std::size_t i = 0; i < N && exists; ++i) {
+            const bool far = (corner >> i) & 1;
+            exists = !far || numbers[i]->beyond;
+            if (exists)
+                values[i] = far ? *numbers[i]->beyond : numbers[i]->value;
+        }
+        if (!exists)
+            continue;
+        const std::optional<Decimal> result = std::apply(step, values);
+        Written text = result ? numbertext::toText(*result) : std::nullopt;
+        if (!agreed)
+            agreed = std::move(text);
+        else if (*agreed != text)
+            return std::nullopt;
+    }
+    return agreed;
+}
+
+std::optional<Decimal> product(const Decimal &a, const Decimal &b)
+{
+    return a * b;
+}
+
+std::optional<Decimal> difference(const Decimal &a, const Decimal &b)
+{
+    return a - b;
+}
+
+// The product first, then the division by 10.
+std::optional<Decimal> atRate(const Decimal &spent, const Decimal &tenths)
+{
+    return spent * tenths * Decimal(1, -1);
+}
+
+std::optional<Decimal> afterReduction(const Decimal &spent, const Decimal &threshold,
+                                      const Decimal &amountOff)
+{
+    return spent >= threshold ? spent - amountOff : spent;
+}
+
+std::optional<Decimal> afterEachReduction(const Decimal &spent, const Decimal &step,
+                                          const Decimal &amountOff)
+{
+    if (step.isZero())
         return std::nullopt;
-    return numbertext::toText(operation(*a, *b));
+    return spent - amountOff * spent.wholeQuotient(step);
 }
 
-std::optional<double> number(const QString &text)
-{
-    return numbertext::toNumber(text);
-}
-
-// How many whole steps an amount holds, from the quotient as a box would show
-// it, so that 0.3 holds three of 0.1. Infinite or NaN on a fault.
-double wholeSteps(double amount, double step)
-{
-    const std::optional<QString> quotient = numbertext::toText(amount / step);
-    return quotient ? std::floor(*numbertext::toNumber(*quotient)) : HUGE_VAL;
-}
-
-// The amount due on an amount spent; infinite or NaN when a step overflows.
-double amountDue(double spent, const discountrate::Rate &rate)
+std::optional<Written> amountDue(const Number &spent, const discountrate::Rate &rate)
 {
     if (const auto *tenths = std::get_if<discountrate::Tenths>(&rate))
-        return spent * tenths->value / 10; // the product first, then the division
+        return textOf<2>({&spent, &tenths->value}, atRate);
     const auto &reduction = std::get<discountrate::Reduction>(rate);
-    if (reduction.forEachWhole)
-        return spent - reduction.amountOff * wholeSteps(spent, reduction.threshold);
-    return spent >= reduction.threshold ? spent - reduction.amountOff : spent;
+    return textOf<3>({&spent, &reduction.threshold, &reduction.amountOff},
+                     reduction.forEachWhole ? afterEachReduction : afterReduction);
+}
+
+// One click at a precision; nothing when a number read at it was too short
+// to be sure of a result, and the boxes are then as they were.
+std::optional<CalculateOutcome> calculateAt(BoxTexts &boxes, Precision precision)
+{
+    auto number = [precision](const QString &text) {
+        return numbertext::toNumber(text, precision);
+    };
+
+    if (!boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty()) {
+        const std::optional<Number> price = number(boxes.unitPrice);
+        const std::optional<Number> quantity = number(boxes.quantity);
+        if (!price || !quantity)
+            return CalculateOutcome::ArithmeticError;
+        const std::optional<Written> spent = textOf<2>({&*price, &*quantity}, product);
+        if (!spent)
+            return std::nullopt;
+        if (!*spent)
+            return CalculateOutcome::ArithmeticError;
+        boxes.amountSpent = **spent;
+    }
+
+    // The rate box alone also reads the words shops write for rates.
+    const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate, precision);
+    const std::optional<Number> spent = number(boxes.amountSpent);
+    if (!rate || !spent)
+        return CalculateOutcome::ArithmeticError;
+    const std::optional<Written> due = amountDue(*spent, *rate);
+    if (!due)
+        return std::nullopt;
+    if (!*due)
+        return CalculateOutcome::ArithmeticError;
+    boxes.amountDue = **due;
+
+    const std::optional<Number> dueRead = number(boxes.amountDue);
+    const std::optional<Written> discount = textOf<2>({&*spent, &*dueRead}, difference);
+    if (!discount)
+        return std::nullopt;
+    if (!*discount)
+        return CalculateOutcome::ArithmeticError;
+    boxes.discount = **discount;
+    return CalculateOutcome::Calculated;
 }
 
 } // namespace
@@ -51,29 +138,13 @@ CalculateOutcome calculate(BoxTexts &boxes)
 {
     if (boxes.rate.isEmpty())
         return CalculateOutcome::RateMissing;
-
-    if (!boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty()) {
-        const auto spent =
-            combine(number(boxes.unitPrice), number(boxes.quantity), std::multiplies<double>());
-        if (!spent)
-            return CalculateOutcome::ArithmeticError;
-        boxes.amountSpent = *spent;
+    // Every number a shopper types is read whole at the leading precision;
+    // only a number of hundreds of digits written to sit on a rounding
+    // boundary needs all of its digits, which takes far longer to read.
+    BoxTexts texts = boxes;
+    if (const std::optional<CalculateOutcome> outcome = calculateAt(texts, Precision::Leading)) {
+        boxes = std::move(texts);
+        return *outcome;
     }
-
-    // The rate box alone also reads the words shops write for rates.
-    const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate);
-    const std::optional<double> spent = number(boxes.amountSpent);
-    if (!rate || !spent)
-        return CalculateOutcome::ArithmeticError;
-    const auto due = numbertext::toText(amountDue(*spent, *rate));
-    if (!due)
-        return CalculateOutcome::ArithmeticError;
-    boxes.amountDue = *due;
-
-    const auto discount =
-        combine(number(boxes.amountSpent), number(boxes.amountDue), std::minus<double>());
-    if (!discount)
-        return CalculateOutcome::ArithmeticError;
-    boxes.discount = *discount;
-    return CalculateOutcome::Calculated;
+    return *calculateAt(boxes, Precision::All);
 }

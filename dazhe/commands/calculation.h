@@ -23,7 +23,8 @@ enum class CalculateOutcome {
 
 // Fills in the amount spent (from unit price and quantity, when both are
 // given), the amount due (at the rate, or less the reduction) and the
-// discount amount. Each step writes its result
-// as text and the next step reads that text back, so the results always agree
-// with what the boxes show.
+// discount amount, each the exact decimal result rounded to the 15
+// significant digits a box shows. Each step writes its result as text and
+// the next step reads that text back, so the results always agree with what
+// the boxes show.
 CalculateOutcome calculate(BoxTexts &boxes);

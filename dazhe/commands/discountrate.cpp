@@ -7,6 +7,15 @@ namespace discountrate {
 namespace {
 
 using numbertext::afterSpace;
+using numbertext::Decimal;
+using numbertext::Number;
+using numbertext::Precision;
+
+// A rate given in hundredths: 85 is 8.5, exactly.
+Tenths hundredthsRate(long long hundredths)
+{
+    return Tenths{Number{Decimal(hundredths, -1), std::nullopt}};
+}
 
 // The value of a Chinese digit as shops write rates, or -1.
 int chineseDigit(QChar c)
@@ -25,8 +34,7 @@ std::optional<Tenths> inChineseDigits(QStringView words)
     if (tenths < 0)
         return std::nullopt;
     const int hundredths = words.size() > 1 ? chineseDigit(words[1]) : -1;
-    // The division is correctly rounded, so 八三 is the same double as "8.3".
-    return Tenths{hundredths < 0 ? double(tenths) : (tenths * 10 + hundredths) / 10.0};
+    return hundredthsRate(hundredths < 0 ? tenths * 10 : tenths * 10 + hundredths);
 }
 
 // The value of a half- or full-width digit, or -1.
@@ -49,35 +57,35 @@ std::optional<Tenths> inHundredths(QStringView words)
         value = value * 10 + digit(words[end]);
     if (value < 11 || value > 99 || !afterSpace(words.sliced(end)).startsWith(u'折'))
         return std::nullopt;
-    return Tenths{value / 10.0};
+    return hundredthsRate(value);
 }
 
 // A number of a reduction and the text after it and a 元, if one follows.
 struct Term
 {
-    std::optional<double> value;
+    std::optional<Number> value;
     QStringView rest;
 };
 
-std::optional<Term> term(QStringView text)
+std::optional<Term> term(QStringView text, Precision precision)
 {
-    const numbertext::Reading number = numbertext::readNumber(text);
+    numbertext::Reading number = numbertext::readNumber(text, precision);
     if (number.length == 0)
         return std::nullopt;
     QStringView rest = afterSpace(text.sliced(number.length));
     if (rest.startsWith(u'元'))
         rest = afterSpace(rest.sliced(1));
-    return Term{number.value, rest};
+    return Term{std::move(number.number), rest};
 }
 
 // The two numbers of 满A减B after its 满, or nothing when the text does not
 // go on as the rule does.
-std::optional<std::pair<Term, Term>> reductionTerms(QStringView text)
+std::optional<std::pair<Term, Term>> reductionTerms(QStringView text, Precision precision)
 {
-    const std::optional<Term> threshold = term(text);
+    const std::optional<Term> threshold = term(text, precision);
     if (!threshold || !threshold->rest.startsWith(u'减'))
         return std::nullopt;
-    const std::optional<Term> amountOff = term(threshold->rest.sliced(1));
+    const std::optional<Term> amountOff = term(threshold->rest.sliced(1), precision);
     if (!amountOff)
         return std::nullopt;
     return std::pair(*threshold, *amountOff);
@@ -85,11 +93,11 @@ std::optional<std::pair<Term, Term>> reductionTerms(QStringView text)
 
 // 满A减B or 每满A减B after its 满. A text that goes on otherwise reads as a
 // number does: as 0.
-std::optional<Rate> reduction(QStringView text, bool forEachWhole)
+std::optional<Rate> reduction(QStringView text, bool forEachWhole, Precision precision)
 {
-    const auto terms = reductionTerms(text);
+    const auto terms = reductionTerms(text, precision);
     if (!terms)
-        return Tenths{0.0};
+        return hundredthsRate(0);
     if (!terms->first.value || !terms->second.value)
         return std::nullopt;
     return Reduction{*terms->first.value, *terms->second.value, forEachWhole};
@@ -97,21 +105,21 @@ std::optional<Rate> reduction(QStringView text, bool forEachWhole)
 
 } // namespace
 
-std::optional<Rate> toRate(QStringView text)
+std::optional<Rate> toRate(QStringView text, Precision precision)
 {
     const QStringView words = afterSpace(text);
     if (words.startsWith(u"半价"))
-        return Tenths{5.0};
+        return hundredthsRate(50);
     if (words.startsWith(u"每满"))
-        return reduction(words.sliced(2), true);
+        return reduction(words.sliced(2), true, precision);
     if (words.startsWith(u'满'))
-        return reduction(words.sliced(1), false);
+        return reduction(words.sliced(1), false, precision);
     if (const auto rate = inChineseDigits(words))
         return rate;
     if (const auto rate = inHundredths(words))
         return rate;
-    if (const std::optional<double> number = numbertext::toNumber(text))
-        return Tenths{*number};
+    if (std::optional<Number> number = numbertext::toNumber(text, precision))
+        return Tenths{std::move(*number)};
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/numbertext.h"
+
 #include <QStringView>
 
 #include <optional>
@@ -10,15 +12,15 @@ namespace discountrate {
 // A rate in tenths: 7 means pay 70 %.
 struct Tenths
 {
-    double value = 0;
+    numbertext::Number value;
 };
 
 // 满A减B: B off when the amount spent is at least A. 每满A减B: B off for
 // each whole A in the amount spent.
 struct Reduction
 {
-    double threshold = 0; // A
-    double amountOff = 0; // B
+    numbertext::Number threshold; // A
+    numbertext::Number amountOff; // B
     bool forEachWhole = false;
 };
 
@@ -30,7 +32,9 @@ using Rate = std::variant<Tenths, Reduction>;
 // hundredths (八折 is 8, 八五折 8.5, 两折 2), 半价 as 5, and the reductions
 // 满A减B and 每满A减B, whose numbers read as every box reads them and may
 // each be followed by 元. Every other text reads as a number does; nothing
-// comes back for a number beyond the range of a double.
-std::optional<Rate> toRate(QStringView text);
+// comes back for a number beyond the range of a double. Numbers keep the
+// digits the precision asks for.
+std::optional<Rate> toRate(QStringView text,
+                           numbertext::Precision precision = numbertext::Precision::Leading);
 
 } // namespace discountrate

@@ -12,6 +12,29 @@ BoxTexts boxes(const QString &t1, const QString &t2, const QString &t3, const QS
 {
     return {t1, t2, t3, t4, t5, t6};
 }
+
+// An amount given in units of 10^-places yuan, written as the boxes write
+// it: worked out on whole numbers, apart from the calculation's decimals.
+QString inUnits(qint64 units, int places)
+{
+    qint64 scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    const qint64 magnitude = units < 0 ? -units : units;
+    QString text = QString::number(magnitude / scale);
+    QString fraction = QString::number(magnitude % scale).rightJustified(places, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += u'.' + fraction;
+    return units < 0 ? u'-' + text : text;
+}
+
+// Prices as shops mark them, in fen.
+const QList<qint64> everydayPrices{
+    1,     9,     50,    99,     100,    128,    199,    250,    450,     990,     1280,  1990,
+    1999,  2990,  3990,  4990,   5900,   5990,   9900,   9999,   12800,   19900,   29900, 39900,
+    49999, 59900, 99900, 129900, 199999, 259900, 499900, 999999, 1299900, 99999999};
 } // namespace
 
 // One click of "计算" over the six box texts, before and after.
@@ -22,6 +45,8 @@ class TestCalculation : public QObject
 private Q_SLOTS:
     void calculate_data();
     void calculate();
+    void everydayPricesAtEveryRate();
+    void everydayReductions();
     void secondClickChangesNothing();
 };
 
@@ -72,10 +97,58 @@ void TestCalculation::calculate_data()
         << boxes(u"１９．９"_qs, u"２"_qs, u""_qs, u""_qs, u""_qs, u"８．５"_qs)
         << boxes(u"１９．９"_qs, u"２"_qs, u"39.8"_qs, u"33.83"_qs, u"5.97"_qs, u"８．５"_qs)
         << done;
-    // Binary arithmetic shows in the fifteenth digit; no rounding is added.
-    QTest::newRow("fifteen digits, no more rounding")
+    // Decimal arithmetic: no binary fraction's noise in the last digits.
+    QTest::newRow("exact discount")
         << boxes(u"19.9"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"8.5"_qs)
-        << boxes(u"19.9"_qs, u"3"_qs, u"59.7"_qs, u"50.745"_qs, u"8.95500000000001"_qs, u"8.5"_qs)
+        << boxes(u"19.9"_qs, u"3"_qs, u"59.7"_qs, u"50.745"_qs, u"8.955"_qs, u"8.5"_qs) << done;
+    QTest::newRow("12.8 at 9.5") << boxes(u""_qs, u""_qs, u"12.8"_qs, u""_qs, u""_qs, u"9.5"_qs)
+                                 << boxes(u""_qs, u""_qs, u"12.8"_qs, u"12.16"_qs, u"0.64"_qs,
+                                          u"9.5"_qs)
+                                 << done;
+    QTest::newRow("1299 at 9.95") << boxes(u""_qs, u""_qs, u"1299"_qs, u""_qs, u""_qs, u"9.95"_qs)
+                                  << boxes(u""_qs, u""_qs, u"1299"_qs, u"1292.505"_qs, u"6.495"_qs,
+                                           u"9.95"_qs)
+                                  << done;
+    QTest::newRow("19.9 at 9.9") << boxes(u""_qs, u""_qs, u"19.9"_qs, u""_qs, u""_qs, u"9.9"_qs)
+                                 << boxes(u""_qs, u""_qs, u"19.9"_qs, u"19.701"_qs, u"0.199"_qs,
+                                          u"9.9"_qs)
+                                 << done;
+    QTest::newRow("4.5 at 9.9") << boxes(u""_qs, u""_qs, u"4.5"_qs, u""_qs, u""_qs, u"9.9"_qs)
+                                << boxes(u""_qs, u""_qs, u"4.5"_qs, u"4.455"_qs, u"0.045"_qs,
+                                         u"9.9"_qs)
+                                << done;
+    QTest::newRow("19.99 at 9") << boxes(u""_qs, u""_qs, u"19.99"_qs, u""_qs, u""_qs, u"9"_qs)
+                                << boxes(u""_qs, u""_qs, u"19.99"_qs, u"17.991"_qs, u"1.999"_qs,
+                                         u"9"_qs)
+                                << done;
+    QTest::newRow("a tenth three times")
+        << boxes(u"0.1"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"10"_qs)
+        << boxes(u"0.1"_qs, u"3"_qs, u"0.3"_qs, u"0.3"_qs, u"0"_qs, u"10"_qs) << done;
+    // Rounded to fifteen digits at the end alone, halves away from zero.
+    QTest::newRow("half rounds up")
+        << boxes(u"0.1234567890123445"_qs, u"1"_qs, u""_qs, u""_qs, u""_qs, u"10"_qs)
+        << boxes(u"0.1234567890123445"_qs, u"1"_qs, u"0.123456789012345"_qs,
+                 u"0.123456789012345"_qs, u"0"_qs, u"10"_qs)
+        << done;
+    QTest::newRow("digits past the fifteenth count")
+        << boxes(u"0.1000000000000004"_qs, u"20"_qs, u""_qs, u""_qs, u""_qs, u"10"_qs)
+        << boxes(u"0.1000000000000004"_qs, u"20"_qs, u"2.00000000000001"_qs, u"2.00000000000001"_qs,
+                 u"0"_qs, u"10"_qs)
+        << done;
+    // Hundreds of digits that sit just below a rounding boundary are read whole.
+    QTest::newRow("a long number just below half")
+        << boxes(u"1.000000000000004"_qs + QString(400, u'9') + u"8"_qs, u"1"_qs, u""_qs, u""_qs,
+                 u""_qs, u"10"_qs)
+        << boxes(u"1.000000000000004"_qs + QString(400, u'9') + u"8"_qs, u"1"_qs, u"1"_qs, u"1"_qs,
+                 u"0"_qs, u"10"_qs)
+        << done;
+    QTest::newRow("a long number at half")
+        << boxes(u"1.000000000000004"_qs + QString(400, u'9') + u"8"_qs,
+                 u"1.000000000000000"_qs + QString(400, u'0') + u"2"_qs, u""_qs, u""_qs, u""_qs,
+                 u"10"_qs)
+        << boxes(u"1.000000000000004"_qs + QString(400, u'9') + u"8"_qs,
+                 u"1.000000000000000"_qs + QString(400, u'0') + u"2"_qs, u"1.00000000000001"_qs,
+                 u"1.00000000000001"_qs, u"0"_qs, u"10"_qs)
         << done;
     // Each step reads back the rounded text of the one before, so the results
     // agree with what the boxes show: the discount is exactly 0.
@@ -182,8 +255,8 @@ void TestCalculation::calculate_data()
     QTest::newRow("reduction for each, none whole")
         << boxes(u""_qs, u""_qs, u"99"_qs, u""_qs, u""_qs, u"每满100减15"_qs)
         << boxes(u""_qs, u""_qs, u"99"_qs, u"99"_qs, u"0"_qs, u"每满100减15"_qs) << done;
-    // 0.3 / 0.1 is 2.9999999999999996 in binary; as a box shows it, 3.
-    QTest::newRow("whole steps as the boxes show them")
+    // 0.3 / 0.1 is 2.9999999999999996 in binary; in decimal, 3.
+    QTest::newRow("whole steps exactly")
         << boxes(u""_qs, u""_qs, u"0.3"_qs, u""_qs, u""_qs, u"每满0.1减0.01"_qs)
         << boxes(u""_qs, u""_qs, u"0.3"_qs, u"0.27"_qs, u"0.03"_qs, u"每满0.1减0.01"_qs) << done;
     QTest::newRow("unfinished reduction reads as 0")
@@ -194,11 +267,12 @@ void TestCalculation::calculate_data()
     QTest::newRow("product overflows")
         << boxes(big, big, u"5"_qs, u"a"_qs, u"b"_qs, u"7"_qs)
         << boxes(big, big, u"5"_qs, u"a"_qs, u"b"_qs, u"7"_qs) << fault;
-    // Divided first, 1e300 × 1e9 / 10 would be 1e308 and fit.
-    QTest::newRow("product overflows before the division")
+    // Exact, the product needs no room of its own: only results are bound.
+    QTest::newRow("a product beyond a double divided into range")
         << boxes(u""_qs, u""_qs, u"1e300"_qs, u"a"_qs, u"b"_qs, u"1e9"_qs)
-        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"a"_qs, u"b"_qs, u"1e9"_qs) << fault;
-    QTest::newRow("amount due overflows before the division")
+        << boxes(u""_qs, u""_qs, u"1e300"_qs, u"1E+308"_qs, u"-9.9999999E+307"_qs, u"1e9"_qs)
+        << done;
+    QTest::newRow("amount due overflows")
         << boxes(u"1e300"_qs, u"10"_qs, u""_qs, u"a"_qs, u"b"_qs, u"1e10"_qs)
         << boxes(u"1e300"_qs, u"10"_qs, u"1E+301"_qs, u"a"_qs, u"b"_qs, u"1e10"_qs) << fault;
     QTest::newRow("discount overflows")
@@ -246,6 +320,54 @@ void TestCalculation::calculate()
     QCOMPARE(texts.amountDue, after.amountDue);
     QCOMPARE(texts.discount, after.discount);
     QCOMPARE(texts.rate, after.rate);
+}
+
+// Every price at every rate from 9.9 to 5 gives the exact amounts, as whole
+// numbers of ten-thousandths of a yuan give them.
+void TestCalculation::everydayPricesAtEveryRate()
+{
+    for (qint64 fen : everydayPrices) {
+        for (int tenths = 99; tenths >= 50; --tenths) {
+            const QString rate = tenths % 10 ? inUnits(tenths, 1) : QString::number(tenths / 10);
+            BoxTexts texts = boxes(u""_qs, u""_qs, inUnits(fen, 2), u""_qs, u""_qs, rate);
+            QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
+            const QString due = inUnits(fen * tenths, 4);
+            const QString discount = inUnits(fen * 100 - fen * tenths, 4);
+            QVERIFY2(texts.amountDue == due && texts.discount == discount,
+                     qPrintable(texts.amountSpent + u" at "_qs + rate + u": "_qs + texts.amountDue
+                                + u", "_qs + texts.discount + u"; exactly "_qs + due + u", "_qs
+                                + discount));
+        }
+    }
+}
+
+// The reductions shops offer most, once and for each whole amount.
+void TestCalculation::everydayReductions()
+{
+    struct Offer
+    {
+        qint64 threshold; // yuan
+        qint64 amountOff;
+        bool forEachWhole;
+    };
+    const QList<Offer> offers{{99, 10, false},  {199, 20, false}, {299, 30, false},
+                              {300, 40, false}, {200, 30, false}, {100, 15, true},
+                              {300, 40, true},  {200, 20, true},  {50, 5, true}};
+    for (const Offer &offer : offers) {
+        const QString rate = (offer.forEachWhole ? u"每满"_qs : u"满"_qs)
+                             + QString::number(offer.threshold) + u"减"_qs
+                             + QString::number(offer.amountOff);
+        for (qint64 fen : everydayPrices) {
+            const qint64 threshold = offer.threshold * 100;
+            const qint64 times = offer.forEachWhole ? fen / threshold : fen >= threshold;
+            const qint64 off = offer.amountOff * 100 * times;
+            BoxTexts texts = boxes(u""_qs, u""_qs, inUnits(fen, 2), u""_qs, u""_qs, rate);
+            QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
+            QVERIFY2(texts.amountDue == inUnits(fen - off, 2) && texts.discount == inUnits(off, 2),
+                     qPrintable(texts.amountSpent + u" "_qs + rate + u": "_qs + texts.amountDue
+                                + u", "_qs + texts.discount));
+        }
+    }
 }
 
 void TestCalculation::secondClickChangesNothing()

@@ -5,6 +5,14 @@
 using discountrate::Reduction;
 using discountrate::Tenths;
 
+namespace {
+// A rate's number, exactly as read.
+QString exact(const numbertext::Number &number)
+{
+    return number.beyond ? u"inexact"_qs : QString::fromStdString(number.value.toString());
+}
+} // namespace
+
 // What the rate box reads: numbers as everywhere, and the words shops write.
 class TestDiscountRate : public QObject
 {
@@ -22,107 +30,107 @@ private Q_SLOTS:
 void TestDiscountRate::toRate_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("number") << u"7"_qs << 7.0;
-    QTest::newRow("number with its unit") << u"8.5折"_qs << 8.5;
-    QTest::newRow("full-width number") << u"９．５"_qs << 9.5;
-    QTest::newRow("one digit") << u"八"_qs << 8.0;
-    QTest::newRow("one digit with its unit") << u"八折"_qs << 8.0;
-    QTest::newRow("two digits") << u"八五折"_qs << 8.5;
-    QTest::newRow("two digits without unit") << u"九五"_qs << 9.5;
-    QTest::newRow("seven five") << u"七五折"_qs << 7.5;
-    QTest::newRow("liang") << u"两折"_qs << 2.0;
-    QTest::newRow("er") << u"二折"_qs << 2.0;
-    QTest::newRow("one") << u"一折"_qs << 1.0;
-    QTest::newRow("third digit ignored") << u"八五五"_qs << 8.5;
-    QTest::newRow("leading spaces") << u" \u3000八折"_qs << 8.0;
-    QTest::newRow("half price") << u"半价"_qs << 5.0;
-    QTest::newRow("half price, more text") << u"半价出售"_qs << 5.0;
-    QTest::newRow("half alone") << u"半"_qs << 0.0;
-    QTest::newRow("ten is no rate digit") << u"十折"_qs << 0.0;
-    QTest::newRow("zero is no rate digit") << u"零"_qs << 0.0;
-    QTest::newRow("digit after text") << u"打八折"_qs << 0.0;
-    QTest::newRow("number before words") << u"8八"_qs << 8.0;
-    QTest::newRow("spaces") << u"  "_qs << 0.0;
-    QTest::newRow("half price after spaces") << u"  半价"_qs << 5.0;
-    QTest::newRow("yuan sign and separators") << u"¥1,299.00"_qs << 1299.0;
+    QTest::newRow("number") << u"7"_qs << u"7"_qs;
+    QTest::newRow("number with its unit") << u"8.5折"_qs << u"8.5"_qs;
+    QTest::newRow("full-width number") << u"９．５"_qs << u"9.5"_qs;
+    QTest::newRow("one digit") << u"八"_qs << u"8"_qs;
+    QTest::newRow("one digit with its unit") << u"八折"_qs << u"8"_qs;
+    QTest::newRow("two digits") << u"八五折"_qs << u"8.5"_qs;
+    QTest::newRow("two digits without unit") << u"九五"_qs << u"9.5"_qs;
+    QTest::newRow("seven five") << u"七五折"_qs << u"7.5"_qs;
+    QTest::newRow("liang") << u"两折"_qs << u"2"_qs;
+    QTest::newRow("er") << u"二折"_qs << u"2"_qs;
+    QTest::newRow("one") << u"一折"_qs << u"1"_qs;
+    QTest::newRow("third digit ignored") << u"八五五"_qs << u"8.5"_qs;
+    QTest::newRow("leading spaces") << u" \u3000八折"_qs << u"8"_qs;
+    QTest::newRow("half price") << u"半价"_qs << u"5"_qs;
+    QTest::newRow("half price, more text") << u"半价出售"_qs << u"5"_qs;
+    QTest::newRow("half alone") << u"半"_qs << u"0"_qs;
+    QTest::newRow("ten is no rate digit") << u"十折"_qs << u"0"_qs;
+    QTest::newRow("zero is no rate digit") << u"零"_qs << u"0"_qs;
+    QTest::newRow("digit after text") << u"打八折"_qs << u"0"_qs;
+    QTest::newRow("number before words") << u"8八"_qs << u"8"_qs;
+    QTest::newRow("spaces") << u"  "_qs << u"0"_qs;
+    QTest::newRow("half price after spaces") << u"  半价"_qs << u"5"_qs;
+    QTest::newRow("yuan sign and separators") << u"¥1,299.00"_qs << u"1299"_qs;
 
     // A whole number from 11 to 99 before 折 is in hundredths.
-    QTest::newRow("hundredths") << u"85折"_qs << 8.5;
-    QTest::newRow("full-width hundredths") << u"８５折"_qs << 8.5;
-    QTest::newRow("ninety-five") << u"95折"_qs << 9.5;
-    QTest::newRow("seventy-five") << u"75折"_qs << 7.5;
-    QTest::newRow("eleven") << u"11折"_qs << 1.1;
-    QTest::newRow("ninety-nine") << u"99折"_qs << 9.9;
-    QTest::newRow("space before the unit") << u"85 折"_qs << 8.5;
-    QTest::newRow("spaces around") << u" \u3000８５\u3000折"_qs << 8.5;
-    QTest::newRow("mixed widths") << u"8５折"_qs << 8.5;
-    QTest::newRow("leading zero") << u"085折"_qs << 8.5;
-    QTest::newRow("more after the unit") << u"85折起"_qs << 8.5;
-    QTest::newRow("ten with unit") << u"10折"_qs << 10.0;
-    QTest::newRow("one digit with unit") << u"8折"_qs << 8.0;
-    QTest::newRow("decimal with unit") << u"8.5折"_qs << 8.5;
-    QTest::newRow("hundred with unit") << u"100折"_qs << 100.0;
-    QTest::newRow("whole with point before unit") << u"85.折"_qs << 85.0;
-    QTest::newRow("without unit") << u"85"_qs << 85.0;
-    QTest::newRow("twelve without unit") << u"12"_qs << 12.0;
-    QTest::newRow("space inside the number") << u"8 5折"_qs << 8.0;
-    QTest::newRow("sign before") << u"+85折"_qs << 85.0;
+    QTest::newRow("hundredths") << u"85折"_qs << u"8.5"_qs;
+    QTest::newRow("full-width hundredths") << u"８５折"_qs << u"8.5"_qs;
+    QTest::newRow("ninety-five") << u"95折"_qs << u"9.5"_qs;
+    QTest::newRow("seventy-five") << u"75折"_qs << u"7.5"_qs;
+    QTest::newRow("eleven") << u"11折"_qs << u"1.1"_qs;
+    QTest::newRow("ninety-nine") << u"99折"_qs << u"9.9"_qs;
+    QTest::newRow("space before the unit") << u"85 折"_qs << u"8.5"_qs;
+    QTest::newRow("spaces around") << u" \u3000８５\u3000折"_qs << u"8.5"_qs;
+    QTest::newRow("mixed widths") << u"8５折"_qs << u"8.5"_qs;
+    QTest::newRow("leading zero") << u"085折"_qs << u"8.5"_qs;
+    QTest::newRow("more after the unit") << u"85折起"_qs << u"8.5"_qs;
+    QTest::newRow("ten with unit") << u"10折"_qs << u"10"_qs;
+    QTest::newRow("one digit with unit") << u"8折"_qs << u"8"_qs;
+    QTest::newRow("decimal with unit") << u"8.5折"_qs << u"8.5"_qs;
+    QTest::newRow("hundred with unit") << u"100折"_qs << u"100"_qs;
+    QTest::newRow("whole with point before unit") << u"85.折"_qs << u"85"_qs;
+    QTest::newRow("without unit") << u"85"_qs << u"85"_qs;
+    QTest::newRow("twelve without unit") << u"12"_qs << u"12"_qs;
+    QTest::newRow("space inside the number") << u"8 5折"_qs << u"8"_qs;
+    QTest::newRow("sign before") << u"+85折"_qs << u"85"_qs;
 
     // Texts that begin like a reduction and go on otherwise read as numbers.
-    QTest::newRow("reduction word alone") << u"满减"_qs << 0.0;
-    QTest::newRow("threshold alone") << u"满300"_qs << 0.0;
-    QTest::newRow("no amount off") << u"满300减"_qs << 0.0;
-    QTest::newRow("other word") << u"满300送40"_qs << 0.0;
-    QTest::newRow("amount off alone") << u"减40"_qs << 0.0;
-    QTest::newRow("each alone") << u"每满"_qs << 0.0;
-    QTest::newRow("number first") << u"300满减40"_qs << 300.0;
+    QTest::newRow("reduction word alone") << u"满减"_qs << u"0"_qs;
+    QTest::newRow("threshold alone") << u"满300"_qs << u"0"_qs;
+    QTest::newRow("no amount off") << u"满300减"_qs << u"0"_qs;
+    QTest::newRow("other word") << u"满300送40"_qs << u"0"_qs;
+    QTest::newRow("amount off alone") << u"减40"_qs << u"0"_qs;
+    QTest::newRow("each alone") << u"每满"_qs << u"0"_qs;
+    QTest::newRow("number first") << u"300满减40"_qs << u"300"_qs;
 }
 
 void TestDiscountRate::toRate()
 {
     QFETCH(QString, text);
-    QFETCH(double, expected);
+    QFETCH(QString, expected);
     const std::optional<discountrate::Rate> rate = discountrate::toRate(text);
     QVERIFY(rate.has_value());
     QVERIFY(std::holds_alternative<Tenths>(*rate));
-    QCOMPARE(std::get<Tenths>(*rate).value, expected);
+    QCOMPARE(exact(std::get<Tenths>(*rate).value), expected);
 }
 
 void TestDiscountRate::reductions_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("threshold");
-    QTest::addColumn<double>("amountOff");
+    QTest::addColumn<QString>("threshold");
+    QTest::addColumn<QString>("amountOff");
     QTest::addColumn<bool>("forEachWhole");
 
-    QTest::newRow("once") << u"满300减40"_qs << 300.0 << 40.0 << false;
-    QTest::newRow("for each") << u"每满100减15"_qs << 100.0 << 15.0 << true;
-    QTest::newRow("full-width digits") << u"满３００减４０"_qs << 300.0 << 40.0 << false;
-    QTest::newRow("yuan after both") << u"每满100元减15元"_qs << 100.0 << 15.0 << true;
-    QTest::newRow("spaces") << u"  满 300 元 减 40 元"_qs << 300.0 << 40.0 << false;
+    QTest::newRow("once") << u"满300减40"_qs << u"300"_qs << u"40"_qs << false;
+    QTest::newRow("for each") << u"每满100减15"_qs << u"100"_qs << u"15"_qs << true;
+    QTest::newRow("full-width digits") << u"满３００减４０"_qs << u"300"_qs << u"40"_qs << false;
+    QTest::newRow("yuan after both") << u"每满100元减15元"_qs << u"100"_qs << u"15"_qs << true;
+    QTest::newRow("spaces") << u"  满 300 元 减 40 元"_qs << u"300"_qs << u"40"_qs << false;
     QTest::newRow("ideographic spaces")
-        << u"\u3000每满\u3000１００\u3000减\u3000１５"_qs << 100.0 << 15.0 << true;
-    QTest::newRow("decimals") << u"满99.9减10.5"_qs << 99.9 << 10.5 << false;
-    QTest::newRow("yuan signs") << u"满¥300减￥40"_qs << 300.0 << 40.0 << false;
-    QTest::newRow("separators") << u"满1,000减100"_qs << 1000.0 << 100.0 << false;
-    QTest::newRow("more text after") << u"满300减40，上不封顶"_qs << 300.0 << 40.0 << false;
-    QTest::newRow("zero step") << u"每满0减5"_qs << 0.0 << 5.0 << true;
+        << u"\u3000每满\u3000１００\u3000减\u3000１５"_qs << u"100"_qs << u"15"_qs << true;
+    QTest::newRow("decimals") << u"满99.9减10.5"_qs << u"99.9"_qs << u"10.5"_qs << false;
+    QTest::newRow("yuan signs") << u"满¥300减￥40"_qs << u"300"_qs << u"40"_qs << false;
+    QTest::newRow("separators") << u"满1,000减100"_qs << u"1000"_qs << u"100"_qs << false;
+    QTest::newRow("more text after") << u"满300减40，上不封顶"_qs << u"300"_qs << u"40"_qs << false;
+    QTest::newRow("zero step") << u"每满0减5"_qs << u"0"_qs << u"5"_qs << true;
 }
 
 void TestDiscountRate::reductions()
 {
     QFETCH(QString, text);
-    QFETCH(double, threshold);
-    QFETCH(double, amountOff);
+    QFETCH(QString, threshold);
+    QFETCH(QString, amountOff);
     QFETCH(bool, forEachWhole);
     const std::optional<discountrate::Rate> rate = discountrate::toRate(text);
     QVERIFY(rate.has_value());
     QVERIFY(std::holds_alternative<Reduction>(*rate));
     const auto &reduction = std::get<Reduction>(*rate);
-    QCOMPARE(reduction.threshold, threshold);
-    QCOMPARE(reduction.amountOff, amountOff);
+    QCOMPARE(exact(reduction.threshold), threshold);
+    QCOMPARE(exact(reduction.amountOff), amountOff);
     QCOMPARE(reduction.forEachWhole, forEachWhole);
 }
 

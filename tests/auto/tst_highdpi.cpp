@@ -176,13 +176,14 @@ void TestHighDpi::iconHasImagesForTheDensity()
     }
 }
 
-// 0.03 x 3 at 9.5 leaves 4.49999999999999E-03 in Text5, wider than the box.
+// 0.0000123456789012345 at 12 leaves -2.4691357802469E-06 in Text5, wider
+// than the box.
 void TestHighDpi::longResultShowsItsStart()
 {
     const auto box = [this](const char *name) { return m_fixture->box(name); };
-    box("Text1")->setText(u"0.03"_qs);
-    box("Text2")->setText(u"3"_qs);
-    box("Text6")->setText(u"9.5"_qs);
+    box("Text1")->setText(u"0.0000123456789012345"_qs);
+    box("Text2")->setText(u"1"_qs);
+    box("Text6")->setText(u"12"_qs);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     QLineEdit *text5 = box("Text5");
     QVERIFY(text5->fontMetrics().horizontalAdvance(text5->text()) > text5->width());

@@ -4,13 +4,26 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cerrno>
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <string>
 
 using namespace numbertext;
+
+namespace {
+
+// The exact value of a number as the boxes write it, unrounded.
+QString exact(const Decimal &value)
+{
+    return QString::fromStdString(value.toString());
+}
+
+// A text read with every digit kept.
+Decimal whole(const QString &text)
+{
+    const std::optional<Number> number = numbertext::toNumber(text, Precision::All);
+    return number ? number->value : Decimal(999, 999);
+}
+
+} // namespace
 
 // The conversions as tables: what a text reads as, and how a value is written.
 class TestNumberText : public QObject
@@ -25,9 +38,10 @@ private Q_SLOTS:
     void beyondRange_data();
     void beyondRange();
     void longTexts();
+    void arithmetic_data();
+    void arithmetic();
     void toText_data();
     void toText();
-    void unwritable_data();
     void unwritable();
     void roundTripOverASample();
     void agreesWithAPlainReading();
@@ -36,103 +50,109 @@ private Q_SLOTS:
 void TestNumberText::toNumber_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty") << u""_qs << 0.0;
-    QTest::newRow("integer") << u"100"_qs << 100.0;
-    QTest::newRow("decimal") << u"8.5"_qs << 8.5;
-    QTest::newRow("point first") << u".5"_qs << 0.5;
-    QTest::newRow("point last") << u"5."_qs << 5.0;
-    QTest::newRow("point alone") << u"."_qs << 0.0;
-    QTest::newRow("plus") << u"+3"_qs << 3.0;
-    QTest::newRow("minus") << u"-2.25"_qs << -2.25;
-    QTest::newRow("sign alone") << u"-"_qs << 0.0;
-    QTest::newRow("double sign") << u"--5"_qs << 0.0;
-    QTest::newRow("leading spaces") << u"  \t42"_qs << 42.0;
-    QTest::newRow("space after sign") << u"- 4"_qs << 0.0;
-    QTest::newRow("only spaces") << u"   "_qs << 0.0;
-    QTest::newRow("trailing text") << u"7折"_qs << 7.0;
-    QTest::newRow("garbage first") << u"abc"_qs << 0.0;
-    QTest::newRow("two points") << u"1.2.3"_qs << 1.2;
-    QTest::newRow("exponent") << u"1.5e3"_qs << 1500.0;
-    QTest::newRow("capital exponent") << u"2E-2"_qs << 0.02;
-    QTest::newRow("exponent plus") << u"3e+2"_qs << 300.0;
-    QTest::newRow("bare e") << u"5e"_qs << 5.0;
-    QTest::newRow("e and sign") << u"5e+"_qs << 5.0;
-    QTest::newRow("e then text") << u"5eX"_qs << 5.0;
-    QTest::newRow("exponent without mantissa") << u"e5"_qs << 0.0;
-    QTest::newRow("point then exponent") << u".e5"_qs << 0.0;
-    QTest::newRow("leading zeros") << u"000123.4500"_qs << 123.45;
-    QTest::newRow("hex is not read") << u"0x1A"_qs << 0.0;
-    QTest::newRow("inf is not read") << u"inf"_qs << 0.0;
-    QTest::newRow("nan is not read") << u"nan"_qs << 0.0;
-    QTest::newRow("comma ends the number") << u"1,5"_qs << 1.0;
-    QTest::newRow("full-width digits") << u"８．５"_qs << 8.5;
-    QTest::newRow("full-width signs") << u"－１２"_qs << -12.0;
-    QTest::newRow("full-width plus") << u"＋３"_qs << 3.0;
-    QTest::newRow("full-width exponent") << u"１．５ｅ３"_qs << 1500.0;
-    QTest::newRow("full-width capital exponent") << u"２Ｅ－２"_qs << 0.02;
-    QTest::newRow("minus sign") << u"\u22122.5"_qs << -2.5;
-    QTest::newRow("minus sign in the exponent") << u"5e\u22121"_qs << 0.5;
-    QTest::newRow("ideographic full stop") << u"２。５"_qs << 2.5;
-    QTest::newRow("ideographic space") << u"\u3000７"_qs << 7.0;
-    QTest::newRow("mixed widths") << u"1２.５"_qs << 12.5;
-    QTest::newRow("tiny underflows to zero") << u"1e-400"_qs << 0.0;
-    QTest::newRow("many digits before a tiny exponent") << u"1000e-327"_qs << 0.0;
-    QTest::newRow("long zero fraction underflows")
-        << u"0."_qs + QString(400, u'0') + u"1"_qs << 0.0;
-    QTest::newRow("zeros before a huge exponent") << u"0e99999999999999999999"_qs << 0.0;
-    QTest::newRow("smallest subnormal") << u"4.9406564584124654e-324"_qs << 4.9406564584124654e-324;
-    QTest::newRow("largest double") << u"1.7976931348623157e308"_qs << DBL_MAX;
-    QTest::newRow("rounds down to largest") << u"1.7976931348623158e308"_qs << DBL_MAX;
-    QTest::newRow("correctly rounded") << u"0.1"_qs << 0.1;
-    QTest::newRow("halfway rounds to even") << u"9007199254740993"_qs << 9007199254740992.0;
-    QTest::newRow("halfway plus a far digit")
-        << u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs << 9007199254740994.0;
+    QTest::newRow("empty") << u""_qs << u"0"_qs;
+    QTest::newRow("integer") << u"100"_qs << u"100"_qs;
+    QTest::newRow("decimal") << u"8.5"_qs << u"8.5"_qs;
+    QTest::newRow("point first") << u".5"_qs << u"0.5"_qs;
+    QTest::newRow("point last") << u"5."_qs << u"5"_qs;
+    QTest::newRow("point alone") << u"."_qs << u"0"_qs;
+    QTest::newRow("plus") << u"+3"_qs << u"3"_qs;
+    QTest::newRow("minus") << u"-2.25"_qs << u"-2.25"_qs;
+    QTest::newRow("sign alone") << u"-"_qs << u"0"_qs;
+    QTest::newRow("double sign") << u"--5"_qs << u"0"_qs;
+    QTest::newRow("leading spaces") << u"  \t42"_qs << u"42"_qs;
+    QTest::newRow("space after sign") << u"- 4"_qs << u"0"_qs;
+    QTest::newRow("only spaces") << u"   "_qs << u"0"_qs;
+    QTest::newRow("trailing text") << u"7折"_qs << u"7"_qs;
+    QTest::newRow("garbage first") << u"abc"_qs << u"0"_qs;
+    QTest::newRow("two points") << u"1.2.3"_qs << u"1.2"_qs;
+    QTest::newRow("exponent") << u"1.5e3"_qs << u"1500"_qs;
+    QTest::newRow("capital exponent") << u"2E-2"_qs << u"0.02"_qs;
+    QTest::newRow("exponent plus") << u"3e+2"_qs << u"300"_qs;
+    QTest::newRow("bare e") << u"5e"_qs << u"5"_qs;
+    QTest::newRow("e and sign") << u"5e+"_qs << u"5"_qs;
+    QTest::newRow("e then text") << u"5eX"_qs << u"5"_qs;
+    QTest::newRow("exponent without mantissa") << u"e5"_qs << u"0"_qs;
+    QTest::newRow("point then exponent") << u".e5"_qs << u"0"_qs;
+    QTest::newRow("leading zeros") << u"000123.4500"_qs << u"123.45"_qs;
+    QTest::newRow("hex is not read") << u"0x1A"_qs << u"0"_qs;
+    QTest::newRow("inf is not read") << u"inf"_qs << u"0"_qs;
+    QTest::newRow("nan is not read") << u"nan"_qs << u"0"_qs;
+    QTest::newRow("comma ends the number") << u"1,5"_qs << u"1"_qs;
+    QTest::newRow("full-width digits") << u"８．５"_qs << u"8.5"_qs;
+    QTest::newRow("full-width signs") << u"－１２"_qs << u"-12"_qs;
+    QTest::newRow("full-width plus") << u"＋３"_qs << u"3"_qs;
+    QTest::newRow("full-width exponent") << u"１．５ｅ３"_qs << u"1500"_qs;
+    QTest::newRow("full-width capital exponent") << u"２Ｅ－２"_qs << u"0.02"_qs;
+    QTest::newRow("minus sign") << u"\u22122.5"_qs << u"-2.5"_qs;
+    QTest::newRow("minus sign in the exponent") << u"5e\u22121"_qs << u"0.5"_qs;
+    QTest::newRow("ideographic full stop") << u"２。５"_qs << u"2.5"_qs;
+    QTest::newRow("ideographic space") << u"\u3000７"_qs << u"7"_qs;
+    QTest::newRow("mixed widths") << u"1２.５"_qs << u"12.5"_qs;
+    QTest::newRow("below 1E-324 reads as zero") << u"1e-400"_qs << u"0"_qs;
+    QTest::newRow("just below 1E-324") << u"9.99e-325"_qs << u"0"_qs;
+    QTest::newRow("1E-324 is kept") << u"1000e-327"_qs << u"1E-324"_qs;
+    QTest::newRow("long zero fraction reads as zero")
+        << u"0."_qs + QString(400, u'0') + u"1"_qs << u"0"_qs;
+    QTest::newRow("zeros before a huge exponent") << u"0e99999999999999999999"_qs << u"0"_qs;
+    QTest::newRow("smallest subnormal, exactly as written")
+        << u"4.9406564584124654e-324"_qs << u"4.9406564584124654E-324"_qs;
+    QTest::newRow("the largest double's seventeen digits")
+        << u"1.7976931348623157e308"_qs << u"1.7976931348623157E+308"_qs;
+    // No binary fraction lies between: each reads as the decimal it writes.
+    QTest::newRow("a tenth") << u"0.1"_qs << u"0.1"_qs;
+    QTest::newRow("beyond a double's 53 bits")
+        << u"9007199254740993"_qs << u"9.007199254740993E+15"_qs;
+    QTest::newRow("twenty digits")
+        << u"12345678901234567890.5"_qs << u"1.23456789012345678905E+19"_qs;
+    QTest::newRow("trailing zeros go") << u"2.50000"_qs << u"2.5"_qs;
 
     // Prices as shops write them: a yuan sign before the digits, and commas
     // between groups of three.
-    QTest::newRow("yuan sign and separators") << u"¥1,299.00"_qs << 1299.0;
-    QTest::newRow("full-width yuan sign") << u"￥1299"_qs << 1299.0;
-    QTest::newRow("separator") << u"1,299"_qs << 1299.0;
-    QTest::newRow("several separators") << u"12,345,678.5"_qs << 12345678.5;
-    QTest::newRow("full-width separator") << u"１，２９９"_qs << 1299.0;
-    QTest::newRow("mixed separators") << u"1，234,567"_qs << 1234567.0;
-    QTest::newRow("first group of three") << u"123,456"_qs << 123456.0;
-    QTest::newRow("zero first group") << u"0,125"_qs << 125.0;
-    QTest::newRow("separators and exponent") << u"1,000e3"_qs << 1e6;
-    QTest::newRow("yuan unit after") << u"1299元"_qs << 1299.0;
-    QTest::newRow("rate unit after") << u"8.5折"_qs << 8.5;
-    QTest::newRow("spaces before yuan sign") << u" 　¥5"_qs << 5.0;
-    QTest::newRow("sign before yuan sign") << u"-¥5"_qs << -5.0;
-    QTest::newRow("full-width sign before yuan sign") << u"－￥１２"_qs << -12.0;
-    QTest::newRow("yuan sign before point") << u"¥.5"_qs << 0.5;
-    QTest::newRow("yuan sign then separator") << u"¥1,000"_qs << 1000.0;
-    QTest::newRow("yuan sign alone") << u"¥"_qs << 0.0;
-    QTest::newRow("yuan sign before sign") << u"¥-5"_qs << 0.0;
-    QTest::newRow("space after yuan sign") << u"¥ 5"_qs << 0.0;
-    QTest::newRow("two yuan signs") << u"¥¥5"_qs << 0.0;
-    QTest::newRow("yuan sign after digits") << u"5¥3"_qs << 5.0;
-    QTest::newRow("group of one after") << u"1,5"_qs << 1.0;
-    QTest::newRow("group of four after") << u"1,2345"_qs << 1.0;
-    QTest::newRow("group of two after") << u"1,23"_qs << 1.0;
-    QTest::newRow("first group of four") << u"1234,567"_qs << 1234.0;
-    QTest::newRow("later group too long") << u"1,234,5678"_qs << 1234.0;
-    QTest::newRow("trailing comma") << u"1,234,"_qs << 1234.0;
-    QTest::newRow("two commas") << u"1,,234"_qs << 1.0;
-    QTest::newRow("comma first") << u",123"_qs << 0.0;
-    QTest::newRow("comma in the fraction") << u"1.234,567"_qs << 1.234;
-    QTest::newRow("comma in the exponent") << u"1e1,000"_qs << 10.0;
-    QTest::newRow("comma after the point") << u"1.,234"_qs << 1.0;
+    QTest::newRow("yuan sign and separators") << u"¥1,299.00"_qs << u"1299"_qs;
+    QTest::newRow("full-width yuan sign") << u"￥1299"_qs << u"1299"_qs;
+    QTest::newRow("separator") << u"1,299"_qs << u"1299"_qs;
+    QTest::newRow("several separators") << u"12,345,678.5"_qs << u"12345678.5"_qs;
+    QTest::newRow("full-width separator") << u"１，２９９"_qs << u"1299"_qs;
+    QTest::newRow("mixed separators") << u"1，234,567"_qs << u"1234567"_qs;
+    QTest::newRow("first group of three") << u"123,456"_qs << u"123456"_qs;
+    QTest::newRow("zero first group") << u"0,125"_qs << u"125"_qs;
+    QTest::newRow("separators and exponent") << u"1,000e3"_qs << u"1000000"_qs;
+    QTest::newRow("yuan unit after") << u"1299元"_qs << u"1299"_qs;
+    QTest::newRow("rate unit after") << u"8.5折"_qs << u"8.5"_qs;
+    QTest::newRow("spaces before yuan sign") << u" 　¥5"_qs << u"5"_qs;
+    QTest::newRow("sign before yuan sign") << u"-¥5"_qs << u"-5"_qs;
+    QTest::newRow("full-width sign before yuan sign") << u"－￥１２"_qs << u"-12"_qs;
+    QTest::newRow("yuan sign before point") << u"¥.5"_qs << u"0.5"_qs;
+    QTest::newRow("yuan sign then separator") << u"¥1,000"_qs << u"1000"_qs;
+    QTest::newRow("yuan sign alone") << u"¥"_qs << u"0"_qs;
+    QTest::newRow("yuan sign before sign") << u"¥-5"_qs << u"0"_qs;
+    QTest::newRow("space after yuan sign") << u"¥ 5"_qs << u"0"_qs;
+    QTest::newRow("two yuan signs") << u"¥¥5"_qs << u"0"_qs;
+    QTest::newRow("yuan sign after digits") << u"5¥3"_qs << u"5"_qs;
+    QTest::newRow("group of one after") << u"1,5"_qs << u"1"_qs;
+    QTest::newRow("group of four after") << u"1,2345"_qs << u"1"_qs;
+    QTest::newRow("group of two after") << u"1,23"_qs << u"1"_qs;
+    QTest::newRow("first group of four") << u"1234,567"_qs << u"1234"_qs;
+    QTest::newRow("later group too long") << u"1,234,5678"_qs << u"1234"_qs;
+    QTest::newRow("trailing comma") << u"1,234,"_qs << u"1234"_qs;
+    QTest::newRow("two commas") << u"1,,234"_qs << u"1"_qs;
+    QTest::newRow("comma first") << u",123"_qs << u"0"_qs;
+    QTest::newRow("comma in the fraction") << u"1.234,567"_qs << u"1.234"_qs;
+    QTest::newRow("comma in the exponent") << u"1e1,000"_qs << u"10"_qs;
+    QTest::newRow("comma after the point") << u"1.,234"_qs << u"1"_qs;
 }
 
 void TestNumberText::toNumber()
 {
     QFETCH(QString, text);
-    QFETCH(double, expected);
-    const std::optional<double> value = numbertext::toNumber(text);
-    QVERIFY(value.has_value());
-    QCOMPARE(*value, expected);
+    QFETCH(QString, expected);
+    const std::optional<Number> number = numbertext::toNumber(text);
+    QVERIFY(number.has_value());
+    QCOMPARE(exact(number->value), expected);
+    QVERIFY(!number->beyond);
 }
 
 // How much of a text its number takes, spaces, signs and separators included.
@@ -163,6 +183,18 @@ void TestNumberText::beyondRange_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("just past largest") << u"1.7976931348623159e308"_qs;
+    QTest::newRow("past largest in the eighteenth digit") << u"1.79769313486231571e308"_qs;
+    // The largest double has 309 digits; a digit beyond them, past those a
+    // reading keeps, still counts.
+    QTest::newRow("largest double and a far digit")
+        << u"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058"
+           u"955"
+           u"86327668781715404589535143824642343213268894641827684675467035375169860499105765512820"
+           u"762"
+           u"45490090389328944075868508455133942304583236903222948165808559332123348274797826204144"
+           u"723"
+           u"168738177180919299881250404026184124858368."_qs
+               + QString(30, u'0') + u"1"_qs;
     QTest::newRow("1e309") << u"1e309"_qs;
     QTest::newRow("exponent with plus") << u"1e+309"_qs;
     QTest::newRow("fraction with a large exponent") << u"0.0001e313"_qs;
@@ -177,116 +209,208 @@ void TestNumberText::beyondRange()
 {
     QFETCH(QString, text);
     QVERIFY(!numbertext::toNumber(text).has_value());
+    QVERIFY(!numbertext::toNumber(text, Precision::All).has_value());
 }
 
-// Very long texts read in linear time and exactly.
+// Very long texts read in linear time: the leading digits kept, and whether
+// a digit that is not zero followed them.
 void TestNumberText::longTexts()
 {
     const int n = 1'000'000;
-    QCOMPARE(numbertext::toNumber(u"0."_qs + QString(n, u'0') + u"1e1000001"_qs), 1.0);
-    QCOMPARE(numbertext::toNumber(u"1"_qs + QString(n, u'0') + u"e-1000000"_qs), 1.0);
-    QCOMPARE(numbertext::toNumber(QString(n, u'0') + u"7"_qs), 7.0);
-    QVERIFY(!numbertext::toNumber(QString(n, u'1')).has_value());
-    QCOMPARE(numbertext::toNumber(u"0."_qs + QString(n, u'3')), 1.0 / 3);
-    QCOMPARE(numbertext::toNumber(u"5e-"_qs + QString(n, u'9')), 0.0);
-    QCOMPARE(numbertext::toNumber(u"1"_qs + u",000"_qs.repeated(n / 4) + u"e-750000"_qs), 1.0);
-    QCOMPARE(numbertext::toNumber(u"¥"_qs + QString(n, u'0') + u",000"_qs), 0.0);
-    QVERIFY(!numbertext::toNumber(u"5e"_qs + QString(n, u'9')).has_value());
+    auto read = [](const QString &text) {
+        const std::optional<Number> number = numbertext::toNumber(text);
+        return number ? exact(number->value) : u"beyond"_qs;
+    };
+    QCOMPARE(read(u"0."_qs + QString(n, u'0') + u"1e1000001"_qs), u"1"_qs);
+    QCOMPARE(read(u"1"_qs + QString(n, u'0') + u"e-1000000"_qs), u"1"_qs);
+    QCOMPARE(read(QString(n, u'0') + u"7"_qs), u"7"_qs);
+    QCOMPARE(read(QString(n, u'1')), u"beyond"_qs);
+    QCOMPARE(read(u"5e-"_qs + QString(n, u'9')), u"0"_qs);
+    QCOMPARE(read(u"1"_qs + u",000"_qs.repeated(n / 4) + u"e-750000"_qs), u"1"_qs);
+    QCOMPARE(read(u"¥"_qs + QString(n, u'0') + u",000"_qs), u"0"_qs);
+    QCOMPARE(read(u"5e"_qs + QString(n, u'9')), u"beyond"_qs);
+
+    const std::optional<Number> third = numbertext::toNumber(u"0."_qs + QString(n, u'3'));
+    QVERIFY(third && third->beyond);
+    QCOMPARE(exact(third->value), u"3."_qs + QString(keptDigits - 1, u'3') + u"E-01"_qs);
+    QCOMPARE(exact(*third->beyond - third->value), u"1E-320"_qs);
+    QCOMPARE(numbertext::toText(third->value), u"0.333333333333333"_qs);
+    // Below zero the range runs the other way.
+    const std::optional<Number> minus = numbertext::toNumber(u"-0."_qs + QString(400, u'7'));
+    QVERIFY(minus && minus->beyond);
+    QVERIFY(*minus->beyond < minus->value);
+    // A far digit that is not zero is noted, zeros are not.
+    QVERIFY(numbertext::toNumber(u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs)->beyond);
+    QVERIFY(!numbertext::toNumber(u"9007199254740993."_qs + QString(1000, u'0'))->beyond);
+    // Read whole, nothing is dropped.
+    const Decimal all = whole(u"0."_qs + QString(5000, u'3'));
+    QCOMPARE(exact(all).size(), 5000 + 5); // 3.33...3E-01
+}
+
+// Sums, differences, products and whole quotients are exact, where binary
+// floating point is not.
+void TestNumberText::arithmetic_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("wholeQuotient");
+
+    QTest::newRow("tenths") << u"0.1"_qs << u"0.2"_qs << u"0.3"_qs << u"-0.1"_qs << u"0.02"_qs
+                            << u"0"_qs;
+    QTest::newRow("a shop's price at 9.5")
+        << u"12.8"_qs << u"9.5"_qs << u"22.3"_qs << u"3.3"_qs << u"121.6"_qs << u"1"_qs;
+    QTest::newRow("three tenths hold three")
+        << u"0.3"_qs << u"0.1"_qs << u"0.4"_qs << u"0.2"_qs << u"0.03"_qs << u"3"_qs;
+    QTest::newRow("by a third") << u"0.9"_qs << u"0.3"_qs << u"1.2"_qs << u"0.6"_qs << u"0.27"_qs
+                                << u"3"_qs;
+    QTest::newRow("below zero, rounded down")
+        << u"-7"_qs << u"2"_qs << u"-5"_qs << u"-9"_qs << u"-14"_qs << u"-4"_qs;
+    QTest::newRow("far apart") << u"1e300"_qs << u"1e-300"_qs
+                               << u"1."_qs + QString(599, u'0') + u"1E+300"_qs
+                               << u"9."_qs + QString(599, u'9') + u"E+299"_qs << u"1"_qs
+                               << u"1E+600"_qs;
+}
+
+void TestNumberText::arithmetic()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const Decimal x = whole(a);
+    const Decimal y = whole(b);
+    QTEST(exact(x + y), "sum");
+    QTEST(exact(x - y), "difference");
+    QTEST(exact(x * y), "product");
+    QTEST(exact(x.wholeQuotient(y)), "wholeQuotient");
+    QCOMPARE(x < y, whole(a + u"e0"_qs) < whole(b));
 }
 
 void TestNumberText::toText_data()
 {
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("value"); // read whole
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("zero") << 0.0 << u"0"_qs;
-    QTest::newRow("negative zero") << -0.0 << u"0"_qs;
-    QTest::newRow("integer") << 70.0 << u"70"_qs;
-    QTest::newRow("negative") << -20.5 << u"-20.5"_qs;
-    QTest::newRow("no binary noise") << 0.1 + 0.2 << u"0.3"_qs;
-    QTest::newRow("product noise") << 19.99 * 3 << u"59.97"_qs;
-    QTest::newRow("fifteen digits") << 1.0 / 3 << u"0.333333333333333"_qs;
-    QTest::newRow("two thirds rounds") << 2.0 / 3 << u"0.666666666666667"_qs;
-    QTest::newRow("small plain") << 0.00001 << u"0.00001"_qs;
-    QTest::newRow("fifteen places") << 1e-15 << u"0.000000000000001"_qs;
-    QTest::newRow("sixteen places") << 1.5e-15 << u"1.5E-15"_qs;
-    QTest::newRow("small exponent") << 5.6789e-12 << u"5.6789E-12"_qs;
-    QTest::newRow("many digits small") << 1.23456789012345e-5 << u"1.23456789012345E-05"_qs;
-    QTest::newRow("largest plain") << 999999999999999.0 << u"999999999999999"_qs;
-    QTest::newRow("1E+15") << 1e15 << u"1E+15"_qs;
-    QTest::newRow("rounds up to 1E+15") << 999999999999999.9 << u"1E+15"_qs;
-    QTest::newRow("big mantissa") << 1234567890123456.0 << u"1.23456789012346E+15"_qs;
-    QTest::newRow("huge") << 1e300 << u"1E+300"_qs;
-    QTest::newRow("near largest") << 1.7976931348623e308 << u"1.7976931348623E+308"_qs;
-    QTest::newRow("subnormal") << 4.9406564584124654e-324 << u"4.94065645841247E-324"_qs;
-    QTest::newRow("negative exponent form") << -2.5e20 << u"-2.5E+20"_qs;
+    QTest::newRow("zero") << u"0"_qs << u"0"_qs;
+    QTest::newRow("negative zero") << u"-0.000"_qs << u"0"_qs;
+    QTest::newRow("integer") << u"70"_qs << u"70"_qs;
+    QTest::newRow("negative") << u"-20.5"_qs << u"-20.5"_qs;
+    QTest::newRow("trailing zeros") << u"17.9910"_qs << u"17.991"_qs;
+    QTest::newRow("fifteen digits") << u"0.3333333333333333333"_qs << u"0.333333333333333"_qs;
+    QTest::newRow("two thirds rounds") << u"0.6666666666666666666"_qs << u"0.666666666666667"_qs;
+    QTest::newRow("small plain") << u"0.00001"_qs << u"0.00001"_qs;
+    QTest::newRow("fifteen places") << u"1e-15"_qs << u"0.000000000000001"_qs;
+    QTest::newRow("sixteen places") << u"1.5e-15"_qs << u"1.5E-15"_qs;
+    QTest::newRow("small exponent") << u"5.6789e-12"_qs << u"5.6789E-12"_qs;
+    QTest::newRow("many digits small") << u"1.23456789012345e-5"_qs << u"1.23456789012345E-05"_qs;
+    QTest::newRow("largest plain") << u"999999999999999"_qs << u"999999999999999"_qs;
+    QTest::newRow("1E+15") << u"1e15"_qs << u"1E+15"_qs;
+    QTest::newRow("rounds up to 1E+15") << u"999999999999999.9"_qs << u"1E+15"_qs;
+    QTest::newRow("big mantissa") << u"1234567890123456"_qs << u"1.23456789012346E+15"_qs;
+    // Halves round away from zero, as shops and calculators round.
+    QTest::newRow("half rounds up") << u"1234567890123445"_qs << u"1.23456789012345E+15"_qs;
+    QTest::newRow("half rounds away from zero")
+        << u"-0.1234567890123455"_qs << u"-0.123456789012346"_qs;
+    QTest::newRow("just below half") << u"0.12345678901234549999999"_qs << u"0.123456789012345"_qs;
+    QTest::newRow("carry through the nines") << u"9.9999999999999951"_qs << u"10"_qs;
+    QTest::newRow("huge") << u"1e300"_qs << u"1E+300"_qs;
+    QTest::newRow("near largest") << u"1.7976931348623e308"_qs << u"1.7976931348623E+308"_qs;
+    QTest::newRow("largest written") << u"1.79769313486231e308"_qs << u"1.79769313486231E+308"_qs;
+    QTest::newRow("subnormal") << u"4.9406564584124654e-324"_qs << u"4.94065645841247E-324"_qs;
+    QTest::newRow("rounds up to 1E-324") << u"9.999999999999995e-325"_qs << u"1E-324"_qs;
+    QTest::newRow("below 1E-324") << u"9.99999999999994e-325"_qs << u"0"_qs;
+    QTest::newRow("negative exponent form") << u"-2.5e20"_qs << u"-2.5E+20"_qs;
 }
 
 void TestNumberText::toText()
 {
-    QFETCH(double, value);
+    QFETCH(QString, value);
     QFETCH(QString, expected);
-    const std::optional<QString> text = numbertext::toText(value);
+    // The smallest inputs are below what a box reads, so they are made here.
+    Decimal number = whole(value.section(u'e', 0, 0));
+    if (value.contains(u'e'))
+        number = number * Decimal(1, value.section(u'e', 1).toLongLong());
+    const std::optional<QString> text = numbertext::toText(number);
     QVERIFY(text.has_value());
     QCOMPARE(*text, expected);
     // What is written reads back to what it shows, and writes the same again.
-    const std::optional<double> back = numbertext::toNumber(*text);
-    QVERIFY(back.has_value());
-    QCOMPARE(numbertext::toText(*back), text);
+    const std::optional<Number> back = numbertext::toNumber(*text);
+    QVERIFY(back.has_value() && !back->beyond);
+    QCOMPARE(numbertext::toText(back->value), text);
 }
 
-void TestNumberText::unwritable_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::newRow("infinity") << HUGE_VAL;
-    QTest::newRow("minus infinity") << -HUGE_VAL;
-    QTest::newRow("nan") << std::nan("");
-    QTest::newRow("largest double") << DBL_MAX; // 1.79769313486232E+308 is beyond it
-    QTest::newRow("negative largest") << -DBL_MAX;
-}
-
+// Rounded to fifteen digits, these lie beyond the largest double.
 void TestNumberText::unwritable()
 {
-    QFETCH(double, value);
-    QVERIFY(!numbertext::toText(value).has_value());
+    QVERIFY(!numbertext::toText(whole(u"1.7976931348623157e308"_qs)));
+    QVERIFY(!numbertext::toText(-whole(u"1.79769313486231571e308"_qs)));
+    QVERIFY(!numbertext::toText(Decimal(1, 309)));
+    QVERIFY(!numbertext::toText(Decimal(-5, 400)));
 }
 
 namespace {
 
-// Doubles of every kind: random bit patterns (all exponents, subnormals),
-// values at the 15-digit rounding boundary and just beside it, and the
-// special ones.
-QList<double> sampleOfDoubles(int count)
+// Decimals of every kind: up to twenty digits at any exponent, values at
+// the 15-digit rounding boundary and just beside it, everyday amounts.
+QList<Decimal> sampleOfDecimals(int count)
 {
-    QRandomGenerator random(20261218);
-    QList<double> sample{0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, DBL_MAX / 2, 999999999999999.5,
-                         0.1, 1e15, 1e-15,   1.5e-15};
+    QRandomGenerator random(20261219);
+    auto digits = [&random](int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += char('0' + random.bounded(10));
+        return out;
+    };
+    QList<Decimal> sample{Decimal(),
+                          Decimal(5, -325),
+                          Decimal(1, -324),
+                          Decimal(1, 15),
+                          Decimal(1, -15),
+                          Decimal(15, -16),
+                          Decimal(9999999999999995, -1)};
     while (sample.size() < count) {
-        switch (random.bounded(4)) {
-        case 0: { // any finite double
-            const quint64 bits = random.generate64();
-            double value;
-            std::memcpy(&value, &bits, sizeof value);
-            if (std::isfinite(value))
-                sample << value;
+        const bool negative = random.bounded(2);
+        switch (random.bounded(3)) {
+        case 0: // any decimal
+            sample << Decimal::fromDigits(digits(random.bounded(1, 21)), random.bounded(-345, 310),
+                                          negative);
+            break;
+        case 1: { // 15 digits and a 5: halfway, and one unit of the 17th to each side
+            const std::int64_t exponent = random.bounded(-340, 290);
+            const Decimal half = Decimal::fromDigits('1' + digits(14) + '5', exponent, negative);
+            sample << half << half + Decimal(1, exponent - 1) << half - Decimal(1, exponent - 1);
             break;
         }
-        case 1: { // a 16-digit value ending in 5: halfway at 15 digits
-            const double mantissa =
-                double(random.bounded(100000000000000LL, 999999999999999LL)) * 10 + 5;
-            const double value = mantissa * std::pow(10.0, random.bounded(-330, 290));
-            sample << value << std::nextafter(value, 0.0) << std::nextafter(value, HUGE_VAL);
-            break;
-        }
-        case 2: // everyday amounts
-            sample << double(random.bounded(100000000)) / 100 * (random.bounded(2) ? 1 : -1);
-            break;
-        default: // near the point where exponents begin
-            sample << std::ldexp(random.generateDouble() + 0.5, random.bounded(-60, 60));
+        default: // everyday amounts
+            sample << Decimal(random.bounded(100000000), -2) * Decimal(negative ? -1 : 1);
             break;
         }
     }
     return sample;
+}
+
+// A decimal rounded to fifteen digits, halves away from zero, worked out on
+// its digits as one would by hand.
+Decimal roundedByHand(const Decimal &value)
+{
+    if (value.isZero())
+        return value;
+    std::string digits = boost::multiprecision::cpp_int(abs(value.coefficient())).str();
+    std::int64_t exponent = value.exponent();
+    if (digits.size() > 15) {
+        const bool up = digits[15] >= '5';
+        exponent += static_cast<std::int64_t>(digits.size()) - 15;
+        digits.resize(15);
+        int at = 14;
+        for (; up && at >= 0 && digits[at] == '9'; --at)
+            digits[at] = '0';
+        if (up && at < 0)
+            digits.insert(digits.begin(), '1');
+        else if (up)
+            ++digits[at];
+    }
+    return Decimal::fromDigits(digits, exponent, value.isNegative());
 }
 
 // Maps full-width forms and the ideographic space to ASCII.
@@ -316,21 +440,44 @@ QString asciiForms(const QString &text)
 }
 
 // The rule read the plain way: a regular expression for the number the text
-// begins with, its thousands separators dropped, then the C library's strtod. Nothing means out of
-// range.
-std::optional<double> referenceReading(const QString &text)
+// begins with, its thousands separators dropped, its digits and exponent
+// made into a decimal, then the range of a double. Nothing means out of range.
+std::optional<Decimal> referenceReading(const QString &text)
 {
     static const QRegularExpression number(
         QStringLiteral(R"(^\s*([+-]?)[¥￥]?((?:[0-9]{1,3}(?:,[0-9]{3}(?![0-9]))+(?:\.[0-9]*)?)"
-                       R"(|[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
+                       R"(|[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE]([+-]?[0-9]+))?))"));
     const QRegularExpressionMatch match = number.match(asciiForms(text));
     if (!match.hasMatch())
-        return 0.0;
-    const QByteArray digits =
-        QString(match.captured(1) + match.captured(2)).remove(u',').toLatin1();
-    errno = 0;
-    const double value = std::strtod(digits.constData(), nullptr);
-    if (errno == ERANGE && std::isinf(value))
+        return Decimal();
+    // The second part holds the exponent too, the third the exponent alone.
+    const QString exponentText = match.captured(3);
+    const QString mantissa = match.captured(2)
+                                 .chopped(exponentText.isEmpty() ? 0 : exponentText.size() + 1)
+                                 .remove(u',');
+    const qsizetype point = mantissa.indexOf(u'.');
+    const QString digits = QString(mantissa).remove(u'.');
+    const qsizetype places = point < 0 ? 0 : mantissa.size() - point - 1;
+    // An exponent of many digits is far beyond the range either way.
+    std::int64_t exponent = 0;
+    const QString exponentDigits =
+        exponentText.sliced(exponentText.startsWith(u'-') || exponentText.startsWith(u'+'));
+    if (exponentDigits.size() > 15)
+        exponent = exponentText.startsWith(u'-') ? -(1LL << 50) : 1LL << 50;
+    else
+        exponent = exponentText.toLongLong();
+    const Decimal value =
+        Decimal::fromDigits(digits.toStdString(), exponent - places, match.captured(1) == u"-"_qs);
+    if (value.isZero() || value.leadingExponent() < -324)
+        return Decimal();
+    if (value.leadingExponent() > 308)
+        return std::nullopt;
+    const Decimal magnitude = value.isNegative() ? -value : value;
+    if (magnitude > whole(u"179769313486231570814527423731704356798070567525844996598917476803157"
+                          u"260780028538760589558632766878171540458953514382464234321326889464182"
+                          u"768467546703537516986049910576551282076245490090389328944075868508455"
+                          u"133942304583236903222948165808559332123348274797826204144723168738177"
+                          u"180919299881250404026184124858368"_qs))
         return std::nullopt;
     return value;
 }
@@ -373,48 +520,56 @@ QString randomText(QRandomGenerator &random)
 
 } // namespace
 
-// Every written text reads back to the value it shows, converts to itself
-// again, and never holds what a user could not type back in.
+// Every written text is the value rounded to fifteen digits as by hand,
+// reads back to the value it shows, converts to itself again, and never
+// holds what a user could not type back in.
 void TestNumberText::roundTripOverASample()
 {
-    const QList<double> sample = sampleOfDoubles(200000);
-    for (double value : sample) {
+    const QList<Decimal> sample = sampleOfDecimals(100000);
+    for (const Decimal &value : sample) {
+        const Decimal rounded = roundedByHand(value);
+        const QString expected = exact(rounded);
         const std::optional<QString> text = numbertext::toText(value);
+        const Decimal magnitude = rounded.isNegative() ? -rounded : rounded;
         if (!text) {
-            QVERIFY2(std::fabs(value) > 1.797693134862315e308,
-                     qPrintable(QString::number(value, 'g', 17)));
+            QVERIFY2(magnitude > whole(u"1.79769313486231E+308"_qs), qPrintable(expected));
             continue;
         }
-        const std::optional<double> back = numbertext::toNumber(*text);
-        QVERIFY2(back, qPrintable(*text));
-        QCOMPARE(numbertext::toText(*back), text);
-        // Half a unit in the fifteenth digit, and half a unit of the double.
-        const double magnitude = std::fabs(value);
-        const double tolerance =
-            0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - 14) * (1 + 1e-12)
-            + (std::nextafter(magnitude, HUGE_VAL) - magnitude);
-        QVERIFY2(std::fabs(*back - value) <= tolerance || (value == 0 && *back == 0),
-                 qPrintable(*text + u" for "_qs + QString::number(value, 'g', 17)));
+        if (!rounded.isZero() && rounded.leadingExponent() < -324)
+            QCOMPARE(*text, u"0"_qs);
+        else
+            QCOMPARE(*text, expected);
+        const std::optional<Number> back = numbertext::toNumber(*text);
+        QVERIFY2(back && !back->beyond, qPrintable(*text));
+        QCOMPARE(numbertext::toText(back->value), text);
         QVERIFY2(*text != u"-0"_qs && !text->contains(u','), qPrintable(*text));
-        QVERIFY2(!text->contains(u"inf"_qs, Qt::CaseInsensitive)
-                     && !text->contains(u"nan"_qs, Qt::CaseInsensitive),
-                 qPrintable(*text));
         QVERIFY2(text->size() <= 22, qPrintable(*text));
     }
 }
 
+// Read whole, every text is the decimal it writes; read at the leading
+// precision, it lies from the value read up to, not including, its bound.
 void TestNumberText::agreesWithAPlainReading()
 {
     QRandomGenerator random(42);
     for (int i = 0; i < 20000; ++i) {
         const QString text = randomText(random);
-        const std::optional<double> expected = referenceReading(text);
-        const std::optional<double> actual = numbertext::toNumber(text);
-        QVERIFY2(actual.has_value() == expected.has_value(), qPrintable(text));
-        if (actual) {
-            QVERIFY2(*actual == *expected && std::signbit(*actual) == std::signbit(*expected),
-                     qPrintable(text + u" read as "_qs + QString::number(*actual, 'g', 17)
-                                + u", expected "_qs + QString::number(*expected, 'g', 17)));
+        const std::optional<Decimal> expected = referenceReading(text);
+        const std::optional<Number> all = numbertext::toNumber(text, Precision::All);
+        const std::optional<Number> leading = numbertext::toNumber(text);
+        QVERIFY2(all.has_value() == expected.has_value(), qPrintable(text));
+        QVERIFY2(leading.has_value() == expected.has_value(), qPrintable(text));
+        if (!expected)
+            continue;
+        QVERIFY2(all->value == *expected && !all->beyond,
+                 qPrintable(text + u" read as "_qs + exact(all->value)));
+        if (leading->beyond) {
+            const bool below = expected->isNegative();
+            QVERIFY2(below ? *leading->beyond < *expected && *expected < leading->value
+                           : leading->value < *expected && *expected < *leading->beyond,
+                     qPrintable(text));
+        } else {
+            QVERIFY2(leading->value == *expected, qPrintable(text));
         }
     }
 }

@@ -340,9 +340,10 @@ void TestWindow::longResultsShowTheirStart_data()
     QTest::addColumn<QString>("text1");
     QTest::addColumn<QString>("text2");
     QTest::addColumn<QString>("text6");
-    QTest::newRow("0.03 x 3 at 9.5") << u"0.03"_qs << u"3"_qs << u"9.5"_qs;
-    QTest::newRow("1.1 x 3 at 10.3") << u"1.1"_qs << u"3"_qs << u"10.3"_qs;
-    QTest::newRow("3.3 x 3 at 10.5") << u"3.3"_qs << u"3"_qs << u"10.5"_qs;
+    // Fifteen digits and an exponent, wider than the boxes.
+    QTest::newRow("small at 12") << u"0.0000123456789012345"_qs << u"1"_qs << u"12"_qs;
+    QTest::newRow("small x 7 at 8.8") << u"0.000031415926535897"_qs << u"7"_qs << u"8.8"_qs;
+    QTest::newRow("large at 9.5") << u"123456789012345678901"_qs << u"1"_qs << u"9.5"_qs;
 }
 
 // After 计算 every written box is drawn from its first character, however

@@ -1,0 +1,213 @@
+#include "runtime/decimal.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace numbertext {
+
+using boost::multiprecision::cpp_int;
+
+namespace {
+
+cpp_int powerOfTen(std::int64_t exponent)
+{
+    return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
+}
+
+// At least how many decimal digits a positive integer has, from its bits:
+// log10(2) is a little above 0.30102999.
+std::int64_t fewestDigits(const cpp_int &magnitude)
+{
+    const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
+    return (bits - 1) * 30102999 / 100000000 + 1;
+}
+
+// The two coefficients over the lower of the two exponents.
+struct Aligned
+{
+    cpp_int a;
+    cpp_int b;
+    std::int64_t exponent;
+};
+
+Aligned align(const cpp_int &a, std::int64_t ea, const cpp_int &b, std::int64_t eb)
+{
+    if (ea == eb)
+        return {a, b, ea};
+    if (ea > eb)
+        return {a * powerOfTen(ea - eb), b, eb};
+    return {a, b * powerOfTen(eb - ea), ea};
+}
+
+} // namespace
+
+Decimal::Decimal(long long coefficient, std::int64_t exponent)
+    : m_coefficient(coefficient), m_exponent(exponent)
+{}
+
+Decimal::Decimal(cpp_int coefficient, std::int64_t exponent)
+    : m_coefficient(std::move(coefficient)), m_exponent(exponent)
+{}
+
+Decimal Decimal::fromDigits(std::string_view digits, std::int64_t exponent, bool negative)
+{
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return {};
+    // cpp_int would read a leading 0 as octal.
+    cpp_int coefficient(std::string(digits.substr(first)));
+    if (negative)
+        coefficient = -coefficient;
+    return {std::move(coefficient), exponent};
+}
+
+std::int64_t Decimal::leadingExponent() const
+{
+    if (isZero())
+        return 0;
+    const cpp_int magnitude = abs(m_coefficient);
+    std::int64_t digits = fewestDigits(magnitude);
+    if (magnitude >= powerOfTen(digits))
+        ++digits;
+    return digits - 1 + m_exponent;
+}
+
+Decimal Decimal::operator-() const
+{
+    return {-m_coefficient, m_exponent};
+}
+
+Decimal operator+(const Decimal &a, const Decimal &b)
+{
+    if (a.isZero())
+        return b;
+    if (b.isZero())
+        return a;
+    Aligned both = align(a.m_coefficient, a.m_exponent, b.m_coefficient, b.m_exponent);
+    return {both.a + both.b, both.exponent};
+}
+
+Decimal operator-(const Decimal &a, const Decimal &b)
+{
+    return a + -b;
+}
+
+Decimal operator*(const Decimal &a, const Decimal &b)
+{
+    return {a.m_coefficient * b.m_coefficient, a.m_exponent + b.m_exponent};
+}
+
+std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
+{
+    const int sa = a.m_coefficient.sign();
+    const int sb = b.m_coefficient.sign();
+    if (sa != sb || sa == 0)
+        return sa <=> sb;
+    // Far apart, the leading digits' places decide, without aligning.
+    const std::int64_t la = a.leadingExponent();
+    const std::int64_t lb = b.leadingExponent();
+    if (la != lb)
+        return sa > 0 ? la <=> lb : lb <=> la;
+    const Aligned both = align(a.m_coefficient, a.m_exponent, b.m_coefficient, b.m_exponent);
+    const int order = both.a.compare(both.b);
+    return order <=> 0;
+}
+
+Decimal Decimal::wholeQuotient(const Decimal &divisor) const
+{
+    cpp_int numerator = m_coefficient;
+    cpp_int denominator = divisor.m_coefficient;
+    const std::int64_t shift = m_exponent - divisor.m_exponent;
+    if (shift > 0)
+        numerator *= powerOfTen(shift);
+    else if (shift < 0)
+        denominator *= powerOfTen(-shift);
+    cpp_int quotient;
+    cpp_int remainder;
+    boost::multiprecision::divide_qr(numerator, denominator, quotient, remainder);
+    // divide_qr truncates toward zero; a negative quotient with a remainder
+    // lies one below.
+    if (!remainder.is_zero() && (numerator.sign() < 0) != (denominator.sign() < 0))
+        --quotient;
+    return {std::move(quotient), 0};
+}
+
+Decimal Decimal::rounded(int digits) const
+{
+    if (isZero())
+        return {};
+    // Only the leading digits and the one after them decide: the rest is
+    // divided away first, so that a number of a million digits is never
+    // written out whole.
+    cpp_int magnitude = abs(m_coefficient);
+    std::int64_t exponent = m_exponent;
+    const std::int64_t dropped = fewestDigits(magnitude) - (digits + 1);
+    if (dropped > 0) {
+        magnitude /= powerOfTen(dropped);
+        exponent += dropped;
+    }
+    std::string text = magnitude.str();
+    if (text.size() > static_cast<std::size_t>(digits)) {
+        const bool up = text[static_cast<std::size_t>(digits)] >= '5';
+        exponent += static_cast<std::int64_t>(text.size()) - digits;
+        text.resize(static_cast<std::size_t>(digits));
+        if (up) {
+            auto at = text.rbegin();
+            for (; at != text.rend() && *at == '9'; ++at)
+                *at = '0';
+            if (at == text.rend())
+                text.insert(text.begin(), '1');
+            else
+                ++*at;
+        }
+    }
+    return fromDigits(text, exponent, isNegative());
+}
+
+std::string Decimal::toString() const
+{
+    if (isZero())
+        return "0";
+    std::string digits = cpp_int(abs(m_coefficient)).str();
+    std::int64_t exponent = m_exponent;
+    const auto last = digits.find_last_not_of('0');
+    exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
+    digits.resize(last + 1);
+
+    const auto ndigits = static_cast<std::int64_t>(digits.size());
+    const std::int64_t exp10 = ndigits - 1 + exponent;
+    const std::int64_t fractionDigits = std::max<std::int64_t>(0, -exponent);
+
+    std::string out = isNegative() ? "-" : "";
+    if (exp10 < 15 && fractionDigits <= 15) {
+        if (exp10 < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
+            out += digits;
+        } else {
+            const std::int64_t whole = exp10 + 1;
+            out += digits.substr(0, static_cast<std::size_t>(std::min(whole, ndigits)));
+            if (whole > ndigits)
+                out.append(static_cast<std::size_t>(whole - ndigits), '0');
+            if (ndigits > whole) {
+                out += '.';
+                out += digits.substr(static_cast<std::size_t>(whole));
+            }
+        }
+    } else {
+        out += digits[0];
+        if (ndigits > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
+        out += exp10 < 0 ? "E-" : "E+";
+        const std::int64_t magnitude = std::abs(exp10);
+        if (magnitude < 10)
+            out += '0';
+        out += std::to_string(magnitude);
+    }
+    return out;
+}
+
+} // namespace numbertext

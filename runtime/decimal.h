@@ -1,0 +1,61 @@
+#pragma once
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace numbertext {
+
+// An exact decimal number: a whole coefficient times a power of ten, the
+// form of decimal arithmetic (IEEE 754's decimal formats, mpdecimal). The
+// coefficient is Boost.Multiprecision's integer of any size, so sums,
+// differences, products and whole quotients are exact: 12.8 × 9.5 is 121.6,
+// never its nearest binary fraction. Only rounded() drops digits.
+class Decimal
+{
+public:
+    Decimal() = default; // zero
+    Decimal(long long coefficient, std::int64_t exponent = 0);
+
+    // The digits (ASCII, leading zeros allowed) times ten to the exponent.
+    static Decimal fromDigits(std::string_view digits, std::int64_t exponent, bool negative);
+
+    bool isZero() const { return m_coefficient.is_zero(); }
+    bool isNegative() const { return m_coefficient.sign() < 0; }
+    // The power of ten of the leading digit: 2 for 123, -1 for 0.5. Zero for zero.
+    std::int64_t leadingExponent() const;
+    // The value is coefficient() × 10^exponent().
+    const boost::multiprecision::cpp_int &coefficient() const { return m_coefficient; }
+    std::int64_t exponent() const { return m_exponent; }
+
+    Decimal operator-() const;
+    friend Decimal operator+(const Decimal &a, const Decimal &b);
+    friend Decimal operator-(const Decimal &a, const Decimal &b);
+    friend Decimal operator*(const Decimal &a, const Decimal &b);
+    friend std::strong_ordering operator<=>(const Decimal &a, const Decimal &b);
+    friend bool operator==(const Decimal &a, const Decimal &b) { return (a <=> b) == 0; }
+
+    // The greatest whole number not above this divided by the divisor, which
+    // must not be zero: how many whole divisors this holds.
+    Decimal wholeQuotient(const Decimal &divisor) const;
+
+    // This with at most `digits` significant digits, halves rounded away
+    // from zero as shops and calculators round.
+    Decimal rounded(int digits) const;
+
+    // The exact value as the boxes write numbers: plain digits below 1E+15
+    // with at most 15 digits after the point, otherwise a mantissa and an
+    // exponent ("1.5E-16", "-2.5E+20"); "0" for zero. No digit is dropped.
+    std::string toString() const;
+
+private:
+    Decimal(boost::multiprecision::cpp_int coefficient, std::int64_t exponent);
+
+    boost::multiprecision::cpp_int m_coefficient;
+    std::int64_t m_exponent = 0;
+};
+
+} // namespace numbertext
