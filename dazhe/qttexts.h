@@ -1,6 +1,17 @@
 #pragma once
 
-// Installs Qt's own texts (context menus, standard buttons) in Simplified
-// Chinese: from the program's resources where the build compiled them in,
-// else from the Qt installation. False where neither has them.
-bool installQtChineseTexts();
+#include "widgets/chinesefont.h"
+
+#include <QLocale>
+
+// The Chinese the program speaks: the Simplified Chinese it is written in,
+// or Traditional Chinese, as Taiwan or as Hong Kong and Macau write it, for a
+// desktop whose first language is Traditional Chinese.
+chinesefont::Region regionOf(const QLocale &locale);
+
+// Installs the program's texts in the region's Chinese (written in the
+// mainland's, they need none there) and Qt's own texts, such as the boxes'
+// context menu, in the same script: on Windows, whose Qt has no
+// translations, from the program's resources; elsewhere from the Qt
+// installation. Returns whether every one was found.
+bool installTexts(chinesefont::Region region);

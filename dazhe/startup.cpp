@@ -11,10 +11,10 @@ namespace {
 
 // Set on the application, not on the window, so that message boxes and
 // menus have it too and a later desktop font still reaches every widget.
-void keepChineseFace()
+void keepChineseFace(chinesefont::Region region)
 {
     const QFont font = QApplication::font();
-    const QFont chinese = chinesefont::forChineseText(font);
+    const QFont chinese = chinesefont::forChineseText(font, region);
     if (chinese != font)
         QApplication::setFont(chinese);
 }
@@ -25,15 +25,20 @@ void keepChineseFace()
 class ChineseFaceKeeper : public QObject
 {
 public:
-    using QObject::QObject;
+    ChineseFaceKeeper(chinesefont::Region region, QObject *parent)
+        : QObject(parent), m_region(region)
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == qApp && event->type() == QEvent::ApplicationFontChange)
-            keepChineseFace();
+            keepChineseFace(m_region);
         return false;
     }
+
+private:
+    chinesefont::Region m_region;
 };
 
 } // namespace
@@ -44,10 +49,11 @@ void setUpApplication()
     QApplication::setApplicationVersion(buildconstants::versionText());
     QApplication::setDesktopFileName(buildconstants::applicationId());
     QApplication::setWindowIcon(applicationIcon());
-    keepChineseFace();
-    qApp->installEventFilter(new ChineseFaceKeeper(qApp));
-
     // The window speaks Simplified Chinese whatever the desktop's language,
-    // and so do Qt's own texts, such as the boxes' context menu.
-    installQtChineseTexts();
+    // but Traditional Chinese to a desktop that speaks that; so do Qt's own
+    // texts, such as the boxes' context menu.
+    const chinesefont::Region region = regionOf(QLocale::system());
+    installTexts(region);
+    keepChineseFace(region);
+    qApp->installEventFilter(new ChineseFaceKeeper(region, qApp));
 }

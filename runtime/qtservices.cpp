@@ -2,6 +2,7 @@
 
 #include "runtime/messagedialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 
@@ -25,9 +26,9 @@ QString kindOf(Services::MessageIcon icon)
 {
     switch (icon) {
     case Services::MessageIcon::Information:
-        return QStringLiteral("信息");
+        return QCoreApplication::translate("QtServices", "信息");
     case Services::MessageIcon::Warning:
-        return QStringLiteral("警告");
+        return QCoreApplication::translate("QtServices", "警告");
     case Services::MessageIcon::None:
         break;
     }
@@ -46,7 +47,8 @@ void QtServices::messageBox(const QString &prompt, MessageIcon icon, const QStri
     box.setIcon(iconFor(icon));
     box.setAccessibleDescription(kindOf(icon));
     box.setPrompt(prompt);
-    QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    QPushButton *ok =
+        box.addButton(QCoreApplication::translate("QtServices", "确定"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     bool hadKeyboard = false;

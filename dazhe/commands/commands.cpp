@@ -3,6 +3,8 @@
 #include "commands/information.h"
 #include "runtime/services.h"
 
+#include <QCoreApplication>
+
 namespace commands {
 
 void reportCalculation(CalculateOutcome outcome, Services &services)
@@ -11,12 +13,13 @@ void reportCalculation(CalculateOutcome outcome, Services &services)
     case CalculateOutcome::Calculated:
         break;
     case CalculateOutcome::RateMissing:
-        services.messageBox(QStringLiteral("请先输入购买物品的折扣"),
+        services.messageBox(QCoreApplication::translate("commands", "请先输入购买物品的折扣"),
                             Services::MessageIcon::Information);
         break;
     case CalculateOutcome::ArithmeticError:
-        services.messageBox(QStringLiteral("数字太大，超出了可以计算的范围，计算已停止。\r\n"
-                                           "请检查输入的单价、数量、金额和折扣。"),
+        services.messageBox(QCoreApplication::translate(
+                                "commands", "数字太大，超出了可以计算的范围，计算已停止。\r\n"
+                                            "请检查输入的单价、数量、金额和折扣。"),
                             Services::MessageIcon::Warning);
         break;
     }

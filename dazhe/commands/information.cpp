@@ -2,11 +2,9 @@
 
 #include "commands/buildconstants.h"
 
-namespace information {
+#include <QCoreApplication>
 
-namespace {
-const QString lineBreak = QStringLiteral("\r\n");
-}
+namespace information {
 
 QString webCommandLine()
 {
@@ -21,25 +19,26 @@ QString mailLink()
 
 QString instructionsPrompt()
 {
-    return QStringLiteral("输入购买商品的单价和数量之后") + lineBreak
-           + QStringLiteral("然后再输入打折率如7折可以输入7") + lineBreak
-           + QStringLiteral("或者可以直接输入消费金额和几折");
+    return QCoreApplication::translate("information", "输入购买商品的单价和数量之后\r\n"
+                                                      "然后再输入打折率如7折可以输入7\r\n"
+                                                      "或者可以直接输入消费金额和几折");
 }
 
 QString instructionsTitle()
 {
-    return QStringLiteral("说明");
+    return QCoreApplication::translate("information", "说明");
 }
 
 QString aboutPrompt()
 {
-    return QStringLiteral("岚禾出品 : Http://") + buildconstants::wangzhi() + lineBreak
-           + QStringLiteral("联系邮箱 : ") + buildconstants::youxiang();
+    return QCoreApplication::translate("information", "岚禾出品 : Http://%1\r\n"
+                                                      "联系邮箱 : %2")
+        .arg(buildconstants::wangzhi(), buildconstants::youxiang());
 }
 
 QString aboutTitle()
 {
-    return QStringLiteral("关于");
+    return QCoreApplication::translate("information", "关于");
 }
 
 } // namespace information

@@ -52,7 +52,7 @@ QLabel *addCaption(ControlPlacer &form, const QString &text, const char *name, T
 // A red "(*必填)" mark, an element of the array Label7.
 void addRequiredMark(ControlPlacer &form, int index, Twips box)
 {
-    auto *mark = new QLabel(QStringLiteral("(*必填)"), form.client());
+    auto *mark = new QLabel(CalculatorWindow::tr("(*必填)"), form.client());
     mark->setProperty("index", index);
     QPalette palette = mark->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -66,7 +66,7 @@ CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
     : QMainWindow(parent), m_services(services)
 {
     setObjectName(QStringLiteral("dazhe"));
-    setWindowTitle(QStringLiteral("岚禾打折计算器"));
+    setWindowTitle(buildconstants::applicationTitle());
     createMenus();
     giveMenuBarFeedback(this);
     m_client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
@@ -161,7 +161,7 @@ void CalculatorWindow::fitForm()
 
 void CalculatorWindow::createMenus()
 {
-    QAction *shuoming = menuBar()->addAction(QStringLiteral("说明"));
+    QAction *shuoming = menuBar()->addAction(tr("说明"));
     shuoming->setObjectName(QStringLiteral("shuoming"));
     shuoming->setShortcut(QKeySequence::HelpContents);
     // Queued, so that whoever triggered a command (a screen reader over the
@@ -170,7 +170,7 @@ void CalculatorWindow::createMenus()
         shuoming, &QAction::triggered, this, [this] { commands::showInstructions(m_services); },
         Qt::QueuedConnection);
 
-    QAction *guanyu = menuBar()->addAction(QStringLiteral("关于"));
+    QAction *guanyu = menuBar()->addAction(tr("关于"));
     guanyu->setObjectName(QStringLiteral("guanyu"));
     connect(
         guanyu, &QAction::triggered, this, [this] { commands::showAbout(m_services); },
@@ -183,28 +183,25 @@ void CalculatorWindow::createControls(Backdrop *client)
     ControlPlacer &form = m_form.emplace(client);
     m_text1 = addTextBox(form, "Text1", {1560, 240, 1695, 375});
     addRequiredMark(form, 1, {3480, 240, 735, 255});
-    addCaption(form, QStringLiteral("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
+    addCaption(form, tr("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
     m_text2 = addTextBox(form, "Text2", {1560, 780, 1695, 375});
     addRequiredMark(form, 2, {3480, 840, 735, 255});
-    addCaption(form, QStringLiteral("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_text2);
+    addCaption(form, tr("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_text2);
     m_text3 = addTextBox(form, "Text3", {1560, 1320, 1695, 375});
-    addCaption(form, QStringLiteral("消费金额："), "Label3", {360, 1410, 900, 180})
-        ->setBuddy(m_text3);
+    addCaption(form, tr("消费金额："), "Label3", {360, 1410, 900, 180})->setBuddy(m_text3);
     m_text4 = addTextBox(form, "Text4", {1560, 1860, 1695, 375});
-    addCaption(form, QStringLiteral("应收金额："), "Label4", {360, 1950, 900, 180})
-        ->setBuddy(m_text4);
+    addCaption(form, tr("应收金额："), "Label4", {360, 1950, 900, 180})->setBuddy(m_text4);
     m_text5 = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
-    QLabel *label5 =
-        addCaption(form, QStringLiteral("折扣金额："), "Label5", {360, 2490, 900, 180});
+    QLabel *label5 = addCaption(form, tr("折扣金额："), "Label5", {360, 2490, 900, 180});
     label5->setProperty("index", 0);
     label5->setBuddy(m_text5);
     m_text6 = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
     addRequiredMark(form, 0, {3480, 2880, 735, 255});
-    auto *rateCaption = new ClickLabel(QStringLiteral("几折："), 1, client);
+    auto *rateCaption = new ClickLabel(tr("几折："), 1, client);
     rateCaption->setBuddy(m_text6);
     addLabel(form, rateCaption, "Label6", {360, 2970, 900, 180});
 
-    m_command1 = new QPushButton(QStringLiteral("计算"), client);
+    m_command1 = new QPushButton(tr("计算"), client);
     m_command1->setObjectName(QStringLiteral("Command1"));
     // Enter presses the focused button as Space does, as on Windows; outside
     // a dialog the button never becomes a default button, so Enter in a box
@@ -213,9 +210,8 @@ void CalculatorWindow::createControls(Backdrop *client)
     form.add(m_command1, {1920, 3480, 1335, 375});
     connect(m_command1, &QPushButton::clicked, this, &CalculatorWindow::calculateClicked);
 
-    m_webLink = new WholeWordLabel(QStringLiteral("来自：Http://") + buildconstants::wangzhi()
-                                       + QStringLiteral("   希望大家喜欢"),
-                                   0, client);
+    m_webLink = new WholeWordLabel(
+        tr("来自：Http://%1   希望大家喜欢").arg(buildconstants::wangzhi()), 0, client);
     m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_webLink->setCursor(Qt::CrossCursor);
     m_webLink->setToolTip(buildconstants::wangzhi());
@@ -236,17 +232,16 @@ void CalculatorWindow::setKeyboardOrder()
 // Screen readers name each box by its caption, without the colon.
 void CalculatorWindow::describeForAccessibility()
 {
-    const std::pair<QLineEdit *, const char16_t *> names[] = {
-        {m_text1, u"单价"},     {m_text2, u"数量"},     {m_text3, u"消费金额"},
-        {m_text4, u"应收金额"}, {m_text5, u"折扣金额"}, {m_text6, u"几折"},
+    const std::pair<QLineEdit *, QString> names[] = {
+        {m_text1, tr("单价")},     {m_text2, tr("数量")},     {m_text3, tr("消费金额")},
+        {m_text4, tr("应收金额")}, {m_text5, tr("折扣金额")}, {m_text6, tr("几折")},
     };
     for (const auto &[edit, name] : names)
-        edit->setAccessibleName(QString::fromUtf16(name));
+        edit->setAccessibleName(name);
     // What the red marks beside them show.
     for (QLineEdit *required : {m_text1, m_text2, m_text6})
-        required->setAccessibleDescription(QStringLiteral("必填"));
-    m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://")
-                                        + buildconstants::wangzhi());
+        required->setAccessibleDescription(tr("必填"));
+    m_webLink->setAccessibleDescription(tr("打开网页 http://%1").arg(buildconstants::wangzhi()));
 }
 
 // The boxes show what the calculation wrote before any message about it, so

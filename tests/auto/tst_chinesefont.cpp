@@ -1,4 +1,5 @@
 #include "harness/windowfixture.h"
+#include "qttexts.h"
 #include "widgets/chinesefont.h"
 
 #include <QApplication>
@@ -11,13 +12,14 @@
 #include <QTextLayout>
 
 // Which face draws the window's Chinese texts. CTest runs this in several
-// locales; the answer is the same Simplified Chinese face in each.
+// locales; the answer is the same Simplified Chinese face in each, but in
+// Taiwan's and Hong Kong's the Traditional face of the region.
 class TestChineseFont : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void aSimplifiedChineseFaceIsInstalled();
+    void theRegionsFaceIsInstalled();
     void chineseTextsUseIt_data();
     void chineseTextsUseIt();
     void desktopFontKeepsItsSizeAndFamilies();
@@ -35,13 +37,27 @@ QStringList facesDrawing(const QString &text, const QFont &font)
         faces.append(run.rawFont().familyName());
     return faces;
 }
+
+chinesefont::Region region()
+{
+    return regionOf(QLocale::system());
+}
+
 } // namespace
 
-void TestChineseFont::aSimplifiedChineseFaceIsInstalled()
+void TestChineseFont::theRegionsFaceIsInstalled()
 {
-    const QString face = chinesefont::installedFace();
-    QVERIFY2(!face.isEmpty(), "no Simplified Chinese face installed (scripts/setup installs one)");
-    QVERIFY(!face.contains(u" JP"_qs) && !face.contains(u" KR"_qs) && !face.contains(u" TC"_qs));
+    const QString face = chinesefont::installedFace(region());
+    QVERIFY2(!face.isEmpty(),
+             "no Chinese face of the region installed (scripts/setup installs one)");
+    const QString mark = region() == chinesefont::Region::Taiwan     ? u" TC"_qs
+                         : region() == chinesefont::Region::HongKong ? u" HK"_qs
+                                                                     : u" SC"_qs;
+    // Each region's Noto face has its own glyph forms.
+    for (const QString &other : {u" SC"_qs, u" TC"_qs, u" HK"_qs, u" JP"_qs, u" KR"_qs}) {
+        if (other != mark)
+            QVERIFY2(!face.contains(other), qPrintable(face));
+    }
 }
 
 enum class FontSetBy { Nobody, Widgets, Gui };
@@ -76,7 +92,8 @@ void TestChineseFont::chineseTextsUseIt()
     // The widgets hear of an application font from the event loop.
     QTRY_COMPARE(fixture.label("Label1")->font().pointSize(), expected.pointSize());
     // As the font database names it in this locale.
-    const QString face = QRawFont::fromFont(QFont(chinesefont::installedFace())).familyName();
+    const QString face =
+        QRawFont::fromFont(QFont(chinesefont::installedFace(region()))).familyName();
     QList<QPair<QString, QFont>> texts;
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         if (label->objectName() != u"Label7"_qs && !label->text().contains(u':'))

@@ -3,22 +3,43 @@
 #include <QCoreApplication>
 #include <QTest>
 
-// Qt's own texts come in Simplified Chinese: on Windows, whose Qt has no
-// translations, from the program's resources; elsewhere from the Qt
-// installation.
+Q_DECLARE_METATYPE(chinesefont::Region)
+
+using chinesefont::Region;
+
+// Qt's own texts and the program's come in the region's Chinese: on
+// Windows, whose Qt has no translations, from the program's resources;
+// elsewhere from the Qt installation. The texts installed last are the
+// ones looked up first, so each row sees its own.
 class TestQtTexts : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void contextMenuInChinese();
+    void inTheRegionsScript_data();
+    void inTheRegionsScript();
 };
 
-void TestQtTexts::contextMenuInChinese()
+void TestQtTexts::inTheRegionsScript_data()
 {
-    QVERIFY(installQtChineseTexts());
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), u"复制(&C)"_qs);
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), u"全选"_qs);
+    QTest::addColumn<Region>("region");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("mainland") << Region::Mainland << u"复制(&C)"_qs << u"岚禾打折计算器"_qs;
+    QTest::newRow("Taiwan") << Region::Taiwan << u"複製(&C)"_qs << u"嵐禾打折計算器"_qs;
+    QTest::newRow("Hong Kong") << Region::HongKong << u"複製(&C)"_qs << u"嵐禾打折計算器"_qs;
+}
+
+void TestQtTexts::inTheRegionsScript()
+{
+    QFETCH(Region, region);
+    QFETCH(QString, copy);
+    QFETCH(QString, title);
+    QVERIFY(installTexts(region));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), copy);
+    // The mainland's texts are those the program is written in.
+    if (region != Region::Mainland)
+        QCOMPARE(QCoreApplication::translate("buildconstants", "岚禾打折计算器"), title);
 }
 
 QTEST_MAIN(TestQtTexts)
