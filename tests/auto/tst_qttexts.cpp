@@ -25,9 +25,11 @@ void TestQtTexts::inTheRegionsScript_data()
     QTest::addColumn<Region>("region");
     QTest::addColumn<QString>("copy");
     QTest::addColumn<QString>("title");
-    QTest::newRow("mainland") << Region::Mainland << u"复制(&C)"_qs << u"岚禾打折计算器"_qs;
-    QTest::newRow("Taiwan") << Region::Taiwan << u"複製(&C)"_qs << u"嵐禾打折計算器"_qs;
-    QTest::newRow("Hong Kong") << Region::HongKong << u"複製(&C)"_qs << u"嵐禾打折計算器"_qs;
+    const QString hant = QString::fromUtf8(DAZHE_APP_TITLE_HANT);
+    QTest::newRow("mainland") << Region::Mainland << u"复制(&C)"_qs
+                              << QString::fromUtf8(DAZHE_APP_TITLE);
+    QTest::newRow("Taiwan") << Region::Taiwan << u"複製(&C)"_qs << hant;
+    QTest::newRow("Hong Kong") << Region::HongKong << u"複製(&C)"_qs << hant;
 }
 
 void TestQtTexts::inTheRegionsScript()
@@ -37,9 +39,7 @@ void TestQtTexts::inTheRegionsScript()
     QFETCH(QString, title);
     QVERIFY(installTexts(region));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), copy);
-    // The mainland's texts are those the program is written in.
-    if (region != Region::Mainland)
-        QCOMPARE(QCoreApplication::translate("buildconstants", "岚禾打折计算器"), title);
+    QCOMPARE(QCoreApplication::translate("buildconstants", DAZHE_APP_TITLE), title);
 }
 
 QTEST_MAIN(TestQtTexts)
