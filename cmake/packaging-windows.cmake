@@ -24,6 +24,10 @@ set(DAZHE_WINDOWS_BUILD 15063)
 set(DAZHE_WINDOWS_NEEDED "64 位的 Windows 10（版本 1703 或更高）或 Windows 11")
 set(CPACK_DAZHE_WINDOWS_BUILD ${DAZHE_WINDOWS_BUILD})
 set(CPACK_DAZHE_WINDOWS_NEEDED "${DAZHE_WINDOWS_NEEDED}")
+# The same, and the title and maker, for Windows in Traditional Chinese.
+set(CPACK_DAZHE_WINDOWS_NEEDED_HANT "64 位元的 Windows 10（版本 1703 或更新版本）或 Windows 11")
+set(CPACK_DAZHE_TITLE_HANT "${DAZHE_APP_TITLE_HANT}")
+set(CPACK_DAZHE_VENDOR_HANT "嵐禾")
 
 # The project's own installer script (cmake/nsis/NSIS.template.in), in
 # place of CPack's.

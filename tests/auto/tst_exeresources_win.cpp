@@ -6,7 +6,8 @@
 #include <algorithm>
 
 // What Windows reads from dazhe.exe itself: the version record, tagged
-// Chinese (PRC), the icon with its three sizes, and the manifest.
+// Simplified Chinese (PRC) and Traditional Chinese (Taiwan), the icon with its
+// three sizes, and the manifest.
 class TestExeResources : public QObject
 {
     Q_OBJECT
@@ -73,18 +74,25 @@ void TestExeResources::cleanupTestCase()
 
 void TestExeResources::versionRecord_data()
 {
+    QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("file version") << u"FileVersion"_qs << u"1.00"_qs;
-    QTest::newRow("product version") << u"ProductVersion"_qs << u"1.00"_qs;
-    QTest::newRow("product name") << u"ProductName"_qs << QString::fromUtf8(DAZHE_APP_TITLE);
+    // Simplified Chinese (PRC), then Traditional Chinese (Taiwan).
+    for (const auto &[block, title] : {std::pair(u"080404b0"_qs, DAZHE_APP_TITLE),
+                                       std::pair(u"040404b0"_qs, DAZHE_APP_TITLE_HANT)}) {
+        const QByteArray row = block.toLatin1() + ' ';
+        QTest::newRow(row + "file version") << block << u"FileVersion"_qs << u"1.00"_qs;
+        QTest::newRow(row + "product version") << block << u"ProductVersion"_qs << u"1.00"_qs;
+        QTest::newRow(row + "product name") << block << u"ProductName"_qs << QString::fromUtf8(title);
+    }
 }
 
 void TestExeResources::versionRecord()
 {
+    QFETCH(QString, block);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    const QString path = u"\\StringFileInfo\\080404b0\\"_qs + name;
+    const QString path = u"\\StringFileInfo\\"_qs + block + u"\\"_qs + name;
     void *text = nullptr;
     UINT length = 0;
     QVERIFY(
@@ -104,8 +112,9 @@ void TestExeResources::versionRecordIsChinese()
     void *translation = nullptr;
     UINT length = 0;
     QVERIFY(VerQueryValueW(m_version.data(), L"\\VarFileInfo\\Translation", &translation, &length));
-    QCOMPARE(length, UINT(4));
-    QCOMPARE(static_cast<WORD *>(translation)[0], WORD(2052));
+    QCOMPARE(length, UINT(8));
+    const auto *pairs = static_cast<WORD *>(translation);
+    QCOMPARE(QList<WORD>(pairs, pairs + 4), QList<WORD>({2052, 1200, 1028, 1200}));
     QList<int> languages;
     QVERIFY(EnumResourceLanguagesW(m_exe, MAKEINTRESOURCEW(16), MAKEINTRESOURCEW(1), noteLanguage,
                                    reinterpret_cast<LONG_PTR>(&languages)));
