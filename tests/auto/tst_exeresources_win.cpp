@@ -83,7 +83,8 @@ void TestExeResources::versionRecord_data()
         const QByteArray row = block.toLatin1() + ' ';
         QTest::newRow(row + "file version") << block << u"FileVersion"_qs << u"1.00"_qs;
         QTest::newRow(row + "product version") << block << u"ProductVersion"_qs << u"1.00"_qs;
-        QTest::newRow(row + "product name") << block << u"ProductName"_qs << QString::fromUtf8(title);
+        QTest::newRow(row + "product name")
+            << block << u"ProductName"_qs << QString::fromUtf8(title);
     }
 }
 

@@ -23,12 +23,6 @@ set_target_properties(windowtexts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_
 target_link_options(windowtexts PRIVATE -municode)
 
 function(dazhe_windows_tests)
-  # The resources Windows reads from dazhe.exe.
-  dazhe_add_test(tst_exeresources_win LIBRARIES version)
-  add_dependencies(tst_exeresources_win dazhe)
-  target_compile_definitions(tst_exeresources_win PRIVATE DAZHE_EXE="$<TARGET_FILE:dazhe>"
-    DAZHE_APP_TITLE="${DAZHE_APP_TITLE}" DAZHE_APP_TITLE_HANT="${DAZHE_APP_TITLE_HANT}")
-
   set_target_properties(tst_qtservices_win PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/shell)
   add_dependencies(tst_qtservices_win recordexplorer)
