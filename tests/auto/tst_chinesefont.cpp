@@ -3,6 +3,7 @@
 #include "widgets/chinesefont.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void chineseTextsUseIt_data();
     void chineseTextsUseIt();
     void desktopFontKeepsItsSizeAndFamilies();
+    void desktopChineseFaceIsKept();
 };
 
 namespace {
@@ -122,6 +124,28 @@ void TestChineseFont::desktopFontKeepsItsSizeAndFamilies()
     QCOMPARE(chinese.families(), QStringList({u"DejaVu Sans"_qs, chinesefont::installedFace()}));
     QCOMPARE(chinese.pointSizeF(), 13.0);
     QCOMPARE(chinesefont::forChineseText(chinese), chinese);
+}
+
+// A desktop font drawn in the region's Chinese face already, as in a
+// Chinese locale, is left as it is; one drawn in another region's Chinese
+// face gets the region's first, for its glyph forms.
+void TestChineseFont::desktopChineseFaceIsKept()
+{
+    using chinesefont::Region;
+    for (Region region : {Region::Mainland, Region::Taiwan, Region::HongKong}) {
+        const QFont own(chinesefont::installedFace(region), 11);
+        QCOMPARE(chinesefont::forChineseText(own, region).families(), own.families());
+    }
+    // In a Chinese locale the desktop's fonts draw an absent face's name
+    // with the locale's Chinese face: no family of its own names that.
+    const QFont alias(u"Microsoft YaHei"_qs, 11);
+    if (QFontInfo(alias).family() == chinesefont::installedFace(region()))
+        QCOMPARE(chinesefont::forChineseText(alias, region()), alias);
+    const QFont mainland(chinesefont::installedFace(Region::Mainland), 11);
+    const QFont taiwan = chinesefont::forChineseText(mainland, Region::Taiwan);
+    QCOMPARE(taiwan.families(),
+             QStringList({chinesefont::installedFace(Region::Taiwan), mainland.family()}));
+    QCOMPARE(taiwan.pointSize(), 11);
 }
 
 DAZHE_TEST_MAIN(TestChineseFont)

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void textsOverlapNothing_data();
     void textsOverlapNothing();
     void largerWindowKeepsItsSize();
+    void otherStyleRefitsTheForm();
 
 private:
     CalculatorWindow *windowAt(int points);
@@ -34,6 +37,7 @@ private:
     void atEachSize(const QList<int> &sizes, const Check &check);
     void checkLinkLines(CalculatorWindow *window);
     void checkTextsFit(CalculatorWindow *window, int points);
+    void checkTextsFitAnyForm(CalculatorWindow *window);
 
     QFont m_desktopFont;
     std::unique_ptr<WindowFixture> m_fixture;
@@ -252,6 +256,12 @@ void TestFontSize::checkTextsFit(CalculatorWindow *window, int points)
         QVERIFY(client->width() > 312);
         QVERIFY(qAbs(client->width() / 312.0 - client->height() / 389.0) < 0.01);
     }
+    checkTextsFitAnyForm(window);
+}
+
+void TestFontSize::checkTextsFitAnyForm(CalculatorWindow *window)
+{
+    QWidget *client = window->centralWidget();
     auto *command1 = m_fixture->button();
     command1->setFocus();
 
@@ -293,6 +303,39 @@ void TestFontSize::largerWindowKeepsItsSize()
         QCOMPARE(text1->height() > 25, points > 12);
         QCOMPARE(window->size(), larger);
     }
+}
+
+namespace {
+// A style whose frames are 6 px wide, as some desktop themes draw them.
+class WideFrameStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_DefaultFrameWidth)
+            return 6;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+} // namespace
+
+// A style set after start reaches the form, which fits its boxes to the
+// style's frames, and back again.
+void TestFontSize::otherStyleRefitsTheForm()
+{
+    CalculatorWindow *window = windowAt(9);
+    QVERIFY(window);
+    QLineEdit *text1 = m_fixture->box("Text1");
+    QCOMPARE(text1->geometry(), QRect(104, 16, 113, 25));
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new WideFrameStyle(QStyleFactory::create(styleName)));
+    QTRY_COMPARE(text1->geometry(), QRect(119, 18, 129, 29));
+    QTRY_COMPARE(window->size(), window->sizeHint());
+    checkTextsFitAnyForm(window);
+    QApplication::setStyle(QStyleFactory::create(styleName));
+    QTRY_COMPARE(text1->geometry(), QRect(104, 16, 113, 25));
 }
 
 DAZHE_TEST_MAIN(TestFontSize)
