@@ -3,6 +3,7 @@
 #include "widgets/clicklabel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void boxTextIsOneRun_data();
     void boxTextIsOneRun();
     void boxTextInterface();
+    void focusMovesUntold();
     void button();
     void clickLabelsPress_data();
     void clickLabelsPress();
@@ -200,6 +202,40 @@ void TestAccessibility::boxTextInterface()
     QCOMPARE(std::pair(start, end), std::pair(-1, -1));
     edit->setEchoMode(QLineEdit::Normal);
     edit->clear();
+}
+
+// What a box does to its selection as Tab leaves or enters it is not told:
+// the box is told whole once it has the focus, selection and all.
+void TestAccessibility::focusMovesUntold()
+{
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QLineEdit *left = m_fixture->box("Text1");
+    QLineEdit *entered = m_fixture->box("Text2");
+    left->setText(u"100"_qs);
+    entered->setText(u"8"_qs);
+    left->setFocus(Qt::TabFocusReason);
+    left->selectAll();
+    QList<std::pair<QString, bool>> told; // a box whose selection changed, told or not
+    for (QLineEdit *edit : {left, entered}) {
+        connect(edit, &QLineEdit::selectionChanged, this, [&told, edit] {
+            told.append(
+                {edit->objectName(), QAccessible::queryAccessibleInterface(edit)->isValid()});
+        });
+    }
+    QTest::keyClick(left, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), entered);
+    const QList<std::pair<QString, bool>> expected{{u"Text1"_qs, false}, {u"Text2"_qs, false}};
+    QCOMPARE(told, expected);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(entered);
+    QVERIFY(iface->isValid());
+    QVERIFY(iface->state().focused);
+    QCOMPARE(iface->textInterface()->selectionCount(), 1);
+    QVERIFY(QAccessible::queryAccessibleInterface(left)->isValid());
+    for (QLineEdit *edit : {left, entered}) {
+        disconnect(edit, &QLineEdit::selectionChanged, this, nullptr);
+        edit->clear();
+    }
 }
 
 void TestAccessibility::button()
