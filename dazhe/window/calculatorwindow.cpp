@@ -256,7 +256,7 @@ void CalculatorWindow::calculateClicked()
     BoxTexts texts = boxTexts();
     const CalculateOutcome outcome = calculate(texts);
     showBoxTexts(texts);
-    commands::reportCalculation(outcome, m_services);
+    commands::reportCalculation(outcome, texts, m_services);
 }
 
 BoxTexts CalculatorWindow::boxTexts() const

@@ -280,9 +280,11 @@ void TestAccessibility::clickLabelsPress()
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    const QList<RecordingServices::Call> expected{RecordingServices::Call::startProgram(
-        u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-        Services::WindowShow::MinimizedWithFocus)};
+    const QList<RecordingServices::Call> expected{
+        RecordingServices::Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi()
+                                                  + u"/?dz"_qs,
+                                              Services::WindowShow::MinimizedWithFocus),
+        RecordingServices::Call::announce(u"正在打开网页"_qs)};
     QCOMPARE(m_fixture->services().calls, expected);
 }
 
@@ -309,10 +311,11 @@ void TestAccessibility::menuCommandsAnswerFirst()
     QCOMPARE(command->text(QAccessible::Name), title);
     command->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(m_fixture->services().calls.isEmpty());
-    QTRY_COMPARE(m_fixture->services().calls.size(), 2);
+    QTRY_COMPARE(m_fixture->services().calls.size(), 3);
     QCOMPARE(m_fixture->services().calls[0].what, first);
-    QCOMPARE(m_fixture->services().calls[1].what, u"messageBox"_qs);
-    QCOMPARE(m_fixture->services().calls[1].title, title);
+    QCOMPARE(m_fixture->services().calls[1].what, u"announce"_qs);
+    QCOMPARE(m_fixture->services().calls[2].what, u"messageBox"_qs);
+    QCOMPARE(m_fixture->services().calls[2].title, title);
 }
 
 DAZHE_TEST_MAIN(TestAccessibility)
