@@ -251,12 +251,15 @@ void CalculatorWindow::describeForAccessibility()
 
 // The boxes show what the calculation wrote before any message about it, so
 // a step that failed is seen against the results of the steps before it.
+// Once the reminder is closed the keyboard is in the rate box it asks for.
 void CalculatorWindow::calculateClicked()
 {
     BoxTexts texts = boxTexts();
     const CalculateOutcome outcome = calculate(texts);
     showBoxTexts(texts);
     commands::reportCalculation(outcome, texts, m_services);
+    if (outcome == CalculateOutcome::RateMissing)
+        m_text6->setFocus(Qt::OtherFocusReason);
 }
 
 BoxTexts CalculatorWindow::boxTexts() const

@@ -380,14 +380,23 @@ void TestWindow::longResultsShowTheirStart()
     }
 }
 
+// The reminder, and once it is closed the keyboard in the rate box it asks
+// for, though 计算 had it; the rate box still comes after 计算.
 void TestWindow::emptyRateReminds()
 {
     box("Text3")->setText(u"100"_qs);
-    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QWidget *focusBehindTheBox = nullptr;
+    m_services->whileBoxShows = [&] { focusBehindTheBox = QApplication::focusWidget(); };
+    m_fixture->button()->setFocus();
+    QTest::keyClick(m_fixture->button(), Qt::Key_Space);
     const QList<RecordingServices::Call> expected{RecordingServices::Call::messageBox(
         u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(m_services->calls, expected);
     QVERIFY(box("Text4")->text().isEmpty());
+    QCOMPARE(focusBehindTheBox, m_fixture->button());
+    QCOMPARE(QApplication::focusWidget(), box("Text6"));
+    QTest::keyClick(box("Text6"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), m_fixture->button());
 }
 
 // When a step overflows, the boxes written before it already show their new
