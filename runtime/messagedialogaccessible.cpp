@@ -36,19 +36,19 @@ QAccessible::Role MessageDialogAccessible::role() const
                                                                          : QAccessible::Dialog;
 }
 
-// As Qt's own: named by its title, its value the prompt. The description
-// is the kind of box, then the prompt: a screen reader reads out a dialog's
-// labels only where they hold three words (Orca does), which Chinese,
-// written without spaces, seldom has, and reads the description instead.
+// As Qt's own: named by its title, its value the prompt, its description
+// the kind of box. A screen reader reads out an alert's labels, but a
+// dialog's only where they hold three words (Orca does), which Chinese,
+// written without spaces, seldom has; it reads the description instead, so
+// a dialog's description is its kind, then its prompt.
 QString MessageDialogAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return box()->text();
-    if (t == QAccessible::Description) {
-        const QString kind = widget()->accessibleDescription();
-        return kind.isEmpty() ? box()->text()
-                              : QCoreApplication::translate("MessageDialogAccessible", "%1：%2")
-                                    .arg(kind, box()->text());
-    }
-    return QAccessibleWidget::text(t);
+    const QString text = QAccessibleWidget::text(t);
+    if (t != QAccessible::Description || role() == QAccessible::AlertMessage)
+        return text;
+    return text.isEmpty() ? box()->text()
+                          : QCoreApplication::translate("MessageDialogAccessible", "%1：%2")
+                                .arg(text, box()->text());
 }

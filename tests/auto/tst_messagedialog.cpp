@@ -29,7 +29,8 @@ void TestMessageDialog::shows_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<QMessageBox::Icon>("icon");
-    QTest::addColumn<QString>("kind"); // what a screen reader hears: the icon, then the prompt
+    // What a screen reader hears beside the title: the icon, and a dialog's prompt.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QAccessible::Role>("role");
 
     QTest::newRow("information, application title")
@@ -39,8 +40,7 @@ void TestMessageDialog::shows_data()
         << Services::MessageIcon::None << u"说明"_qs << u"说明"_qs << QMessageBox::NoIcon
         << u"第一行\n第二行"_qs << QAccessible::Dialog;
     QTest::newRow("warning") << Services::MessageIcon::Warning << QString() << u"应用标题"_qs
-                             << QMessageBox::Warning << u"警告：第一行\n第二行"_qs
-                             << QAccessible::AlertMessage;
+                             << QMessageBox::Warning << u"警告"_qs << QAccessible::AlertMessage;
 }
 
 void TestMessageDialog::shows()

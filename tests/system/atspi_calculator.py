@@ -269,15 +269,20 @@ def labels_of(window):
 
 def answer_box(app, title, kind, line):
     """Checks the open message box and closes it through its button. Only a
-    warning is an alert; its description is its kind, then its text."""
+    warning is an alert, whose description is its kind; a dialog's is its
+    kind, then its text."""
     box = wait_for(lambda: box_of(app))
     if not check(box is not None, "the box %r appears" % title):
         return
     role = pyatspi.ROLE_ALERT if kind == "警告" else pyatspi.ROLE_DIALOG
     check(role_of(box) == role, "the box %r is %s (got %s)" % (title, role, role_of(box)))
     check(box.name == title, "the box's title is %r (got %r)" % (title, box.name))
-    check(box.description.startswith(kind + "：" if kind else "") and line in box.description,
-          "the box says it is %r, then %r (got %r)" % (kind, line, box.description))
+    if role == pyatspi.ROLE_ALERT:
+        check(box.description == kind,
+              "the alert says it is %r (got %r)" % (kind, box.description))
+    else:
+        check(box.description.startswith(kind + "：" if kind else "") and line in box.description,
+              "the dialog says it is %r, then %r (got %r)" % (kind, line, box.description))
     check(any(line in text for text in labels_of(box)),
           "the box's text holds %r (got %r)" % (line, labels_of(box)))
     ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "确定")

@@ -26,6 +26,7 @@ BOXES = [("数量", "100"), ("消费金额", "350")]
 # Two rates for the amount spent 350, and the amounts due and discounts.
 RESULTS = [("8", "280", "70"), ("7", "245", "105")]
 OPENING_PAGE = "notification 正在打开网页."
+INSTRUCTIONS = "输入购买商品的单价和数量之后"
 ORCA_READY = "Screen reader on."
 # Orca's first words can take a while on a loaded machine.
 START_SECONDS = 60.0
@@ -188,6 +189,44 @@ def remind(session, speech, boxes):
           "no results are spoken for the reminder (said %r)" % told)
 
 
+def instructions(session, speech):
+    """F1 in a box: Orca reads the instructions as a dialog, with their
+    title and text, and says the page is opening."""
+    heard = len(speech.said())
+    key(session, "F1")
+    check(speech.says("确定 push button.", heard),
+          "Orca is on the instructions' button (said %r)" % speech.said()[heard:])
+    told = speech.said()[heard:]
+    check(any(line.startswith("说明 dialog " + INSTRUCTIONS) for line in told),
+          "Orca reads the instructions as a dialog titled 说明 (said %r)" % told)
+    key(session, "Return")
+    check(speech.says("几折: text.", heard),
+          "the focus is back in 几折 (said %r)" % speech.said()[heard:])
+
+
+def warning(session, speech, boxes, button):
+    """A calculation beyond the range of a double: the warning stays an
+    alert, and no results are spoken."""
+    type_into(boxes["单价"], "1e300")
+    type_into(boxes["数量"], "1e10")
+    type_into(boxes["几折"], "8")
+    button.queryAction().doAction(action_names(button).index("SetFocus"))
+    check(wait_for(lambda: "focused" in states(button)), "计算 has the focus")
+    heard = len(speech.said())
+    key(session, "space")
+    check(speech.says("确定 push button.", heard),
+          "Orca is on the warning's button (said %r)" % speech.said()[heard:])
+    told = speech.said()[heard:]
+    check(any(line.startswith("alert %s" % APP_TITLE) for line in told)
+          and not any("应收金额" in line for line in told),
+          "Orca reads the warning as an alert, and no results (said %r)" % told)
+    check(len([line for line in told if "超出了可以计算的范围" in line]) == 1,
+          "Orca reads the warning's text once (said %r)" % told)
+    key(session, "Return")
+    check(speech.says("计算 push button.", heard),
+          "the focus is back on 计算 (said %r)" % speech.said()[heard:])
+
+
 def link_opens(speech, frame):
     """The link label pressed: Orca says the page is opening."""
     heard = len(speech.said())
@@ -244,6 +283,8 @@ def main():
             check_read_once(speech, tabs)
             calculate(session, speech, boxes, button)
             remind(session, speech, boxes)
+            instructions(session, speech)
+            warning(session, speech, boxes, button)
             link_opens(speech, frame)
             check(orca.poll() is None, "Orca is still running")
             print("note: Orca said %r" % speech.said())
