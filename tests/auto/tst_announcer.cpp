@@ -39,6 +39,9 @@ protected:
 
 void TestAnnouncer::eachTextIsShown()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt's own announcement event tells the text; no notification is shown");
+#endif
     QWidget window;
     auto *box = new QLineEdit(&window);
     (new QVBoxLayout(&window))->addWidget(box);
