@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -36,17 +37,29 @@ QAccessible::Role MessageDialogAccessible::role() const
                                                                          : QAccessible::Dialog;
 }
 
+namespace {
+
+// Orca reads out a dialog's labels where they hold three words, split at
+// white space, and its description otherwise.
+bool readAsLabels(const QString &prompt)
+{
+    return prompt.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size() >= 3;
+}
+
+} // namespace
+
 // As Qt's own: named by its title, its value the prompt, its description
-// the kind of box. A screen reader reads out an alert's labels, but a
-// dialog's only where they hold three words (Orca does), which Chinese,
-// written without spaces, seldom has; it reads the description instead, so
-// a dialog's description is its kind, then its prompt.
+// the kind of box. A screen reader reads out an alert's labels whatever
+// their words, but a dialog's only where they hold three words, which
+// Chinese, written without spaces, seldom has: then a dialog's description
+// is its kind followed by its prompt, which is read in the labels' stead.
 QString MessageDialogAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return box()->text();
     const QString text = QAccessibleWidget::text(t);
-    if (t != QAccessible::Description || role() == QAccessible::AlertMessage)
+    if (t != QAccessible::Description || role() == QAccessible::AlertMessage
+        || readAsLabels(box()->text()))
         return text;
     return text.isEmpty() ? box()->text()
                           : QCoreApplication::translate("MessageDialogAccessible", "%1：%2")

@@ -269,8 +269,7 @@ def labels_of(window):
 
 def answer_box(app, title, kind, line):
     """Checks the open message box and closes it through its button. Only a
-    warning is an alert, whose description is its kind; a dialog's is its
-    kind, then its text."""
+    warning is an alert; the description of either begins with its kind."""
     box = wait_for(lambda: box_of(app))
     if not check(box is not None, "the box %r appears" % title):
         return
@@ -281,8 +280,8 @@ def answer_box(app, title, kind, line):
         check(box.description == kind,
               "the alert says it is %r (got %r)" % (kind, box.description))
     else:
-        check(box.description.startswith(kind + "：" if kind else "") and line in box.description,
-              "the dialog says it is %r, then %r (got %r)" % (kind, line, box.description))
+        check(box.description.startswith(kind),
+              "the dialog says it is %r (got %r)" % (kind, box.description))
     check(any(line in text for text in labels_of(box)),
           "the box's text holds %r (got %r)" % (line, labels_of(box)))
     ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "确定")

@@ -199,6 +199,8 @@ def instructions(session, speech):
     told = speech.said()[heard:]
     check(any(line.startswith("说明 dialog " + INSTRUCTIONS) for line in told),
           "Orca reads the instructions as a dialog titled 说明 (said %r)" % told)
+    check(len([line for line in told if INSTRUCTIONS in line]) == 1,
+          "Orca reads the instructions once (said %r)" % told)
     key(session, "Return")
     check(speech.says("几折: text.", heard),
           "the focus is back in 几折 (said %r)" % speech.said()[heard:])
