@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -53,7 +54,14 @@ public:
     QPushButton *command1() const { return m_fixture.button(); }
     long paints() const { return m_paints.paints; }
     void countPaints(bool on) { m_paints.counting = on; }
-    qsizetype messages() const { return m_fixture.services().calls.size(); }
+    // The message boxes asked for; the results told to a screen reader are not.
+    qsizetype messages() const
+    {
+        const auto &calls = m_fixture.services().calls;
+        return std::count_if(calls.begin(), calls.end(), [](const RecordingServices::Call &call) {
+            return call.what == QStringLiteral("messageBox");
+        });
+    }
 
     // Delivers what is queued, the repaints among it.
     static void settle()

@@ -1,9 +1,16 @@
 #include "runtime/messagedialog.h"
 
+#include "runtime/messagedialogaccessible.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+
+MessageDialog::MessageDialog(QWidget *parent) : QMessageBox(parent)
+{
+    MessageDialogAccessible::install();
+}
 
 void MessageDialog::setPrompt(const QString &prompt)
 {

@@ -3,13 +3,14 @@
 #include <QMessageBox>
 
 // A message box that copies itself to the clipboard on Ctrl+C in the plain
-// text layout desktop users know from other programs' message boxes.
+// text layout desktop users know from other programs' message boxes, and
+// that a screen reader hears as a dialog unless it warns.
 class MessageDialog : public QMessageBox
 {
     Q_OBJECT
 
 public:
-    using QMessageBox::QMessageBox;
+    explicit MessageDialog(QWidget *parent = nullptr);
 
     // The prompt as the program gave it, CR LF line breaks and all; the box
     // shows it with plain line breaks.

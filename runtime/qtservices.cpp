@@ -1,5 +1,6 @@
 #include "runtime/qtservices.h"
 
+#include "runtime/announcer.h"
 #include "runtime/messagedialog.h"
 
 #include <QCoreApplication>
@@ -61,4 +62,13 @@ void QtServices::messageBox(const QString &prompt, MessageIcon icon, const QStri
     if (hadKeyboard && m_parentWindow
         && !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")))
         m_parentWindow->activateWindow();
+}
+
+void QtServices::announce(const QString &text)
+{
+    if (!m_parentWindow)
+        return;
+    if (!m_announcer || m_announcer->parentWidget() != m_parentWindow)
+        m_announcer = new Announcer(m_parentWindow);
+    m_announcer->announce(text);
 }

@@ -3,6 +3,8 @@
 #include "runtime/services.h"
 
 #include <QPointer>
+
+class Announcer;
 #include <QWidget>
 
 // The services on the desktop the program runs on: Qt message boxes, and
@@ -19,8 +21,11 @@ public:
                     const QString &title = QString()) override;
     bool startProgram(const QString &commandLine, WindowShow show) override;
     bool openDocument(const QString &document, WindowShow show) override;
+    // Told from within the window; nothing is told before there is one.
+    void announce(const QString &text) override;
 
 private:
     QString m_applicationTitle;
     QPointer<QWidget> m_parentWindow;
+    QPointer<Announcer> m_announcer;
 };

@@ -3,8 +3,8 @@
 #include <QString>
 
 // What the window's handlers ask of the platform: message boxes, starting a
-// program and opening a document. The window gets one of these, so tests can
-// record what a handler asked for without showing or starting anything.
+// program, opening a document and telling a screen reader something. The window gets one of these,
+// so tests can record what a handler asked for without showing or starting anything.
 class Services
 {
 public:
@@ -28,4 +28,8 @@ public:
     // Hands a document or link to the desktop's default action for it, with
     // no parameters of its own. False when nothing took it.
     virtual bool openDocument(const QString &document, WindowShow show) = 0;
+
+    // Has a screen reader, where one runs, speak a short text at once,
+    // leaving the keyboard focus where it is. Nothing is shown.
+    virtual void announce(const QString &text) = 0;
 };

@@ -81,6 +81,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialogAccessible</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>QtServices</name>
     <message>
         <source>信息</source>
@@ -113,6 +120,18 @@
 请检查输入的单价、数量、金额和折扣。</source>
         <translation>數字太大，超出了可以計算的範圍，計算已停止。<byte value="xd"/>
 請檢查輸入的單價、數量、金額和折扣。</translation>
+    </message>
+    <message>
+        <source>应收金额 %1，折扣金额 %2</source>
+        <translation>應收金額 %1，折扣金額 %2</translation>
+    </message>
+    <message>
+        <source>正在打开邮件程序</source>
+        <translation>正在開啟郵件程式</translation>
+    </message>
+    <message>
+        <source>正在打开网页</source>
+        <translation>正在開啟網頁</translation>
     </message>
 </context>
 <context>

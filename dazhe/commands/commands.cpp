@@ -7,10 +7,14 @@
 
 namespace commands {
 
-void reportCalculation(CalculateOutcome outcome, Services &services)
+// The two results by their boxes' names, which a screen reader user would
+// otherwise have to go and find.
+void reportCalculation(CalculateOutcome outcome, const BoxTexts &results, Services &services)
 {
     switch (outcome) {
     case CalculateOutcome::Calculated:
+        services.announce(QCoreApplication::translate("commands", "应收金额 %1，折扣金额 %2")
+                              .arg(results.amountDue, results.discount));
         break;
     case CalculateOutcome::RateMissing:
         services.messageBox(QCoreApplication::translate("commands", "请先输入购买物品的折扣"),
@@ -34,14 +38,17 @@ void showInstructions(Services &services)
 
 void showAbout(Services &services)
 {
-    services.openDocument(information::mailLink(), Services::WindowShow::Normal);
+    if (services.openDocument(information::mailLink(), Services::WindowShow::Normal))
+        services.announce(QCoreApplication::translate("commands", "正在打开邮件程序"));
     services.messageBox(information::aboutPrompt(), Services::MessageIcon::None,
                         information::aboutTitle());
 }
 
 void openWebPage(Services &services)
 {
-    services.startProgram(information::webCommandLine(), Services::WindowShow::MinimizedWithFocus);
+    if (services.startProgram(information::webCommandLine(),
+                              Services::WindowShow::MinimizedWithFocus))
+        services.announce(QCoreApplication::translate("commands", "正在打开网页"));
 }
 
 } // namespace commands

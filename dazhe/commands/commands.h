@@ -9,8 +9,9 @@ class Services;
 namespace commands {
 
 // After the "计算" button's calculation, and after its results are shown:
-// the reminder for a missing rate, or what stopped the calculation.
-void reportCalculation(CalculateOutcome outcome, Services &services);
+// the results told to a screen reader, the reminder for a missing rate, or
+// what stopped the calculation.
+void reportCalculation(CalculateOutcome outcome, const BoxTexts &results, Services &services);
 // The "说明" menu command: the web page, then the instructions.
 void showInstructions(Services &services);
 // The "关于" menu command: a new e-mail, then the maker's addresses.

@@ -1,5 +1,6 @@
 #include "widgets/textboxaccessible.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QValidator>
@@ -19,9 +20,41 @@ constexpr int cursorOffset = -2;
 
 } // namespace
 
+// A line edit drops its selection as the keyboard focus leaves it and
+// selects its whole text as Tab enters it, while the focus is already on its
+// way: Qt tells both before it tells the focus change, and a screen reader
+// then speaks "deselected" of the box left and the value of the box entered
+// before it hears of the focus, and the value again after. What a box tells
+// once it has the focus is its whole state, selection included, so nothing
+// is told while the focus moves in or out.
+class FocusChangeGuard : public QObject
+{
+public:
+    explicit FocusChangeGuard(QLineEdit *box) : QObject(box) { box->installEventFilter(this); }
+
+    bool changing() const { return m_changing; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_changing || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+            return false;
+        m_changing = true;
+        // The box's own handling, within the guard; QObject::event is public.
+        static_cast<QObject *>(watched)->event(event);
+        m_changing = false;
+        return true;
+    }
+
+private:
+    bool m_changing = false;
+};
+
 TextBoxAccessible::TextBoxAccessible(QLineEdit *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
 {
+    // Qt makes one interface for a widget and keeps it while the widget lives.
+    m_focusChange = new FocusChangeGuard(box);
     // As with Qt's own: what the box drives through these is told as
     // controlled by it.
     addControllingSignal(QStringLiteral("textChanged(QString)"));
@@ -42,6 +75,11 @@ QLineEdit *TextBoxAccessible::box() const
 bool TextBoxAccessible::tellsText() const
 {
     return box()->echoMode() == QLineEdit::Normal;
+}
+
+bool TextBoxAccessible::isValid() const
+{
+    return QAccessibleWidget::isValid() && !(m_focusChange && m_focusChange->changing());
 }
 
 void *TextBoxAccessible::interface_cast(QAccessible::InterfaceType t)

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
+class FocusChangeGuard;
 class QLineEdit;
 
 // What assistive technology is told about a text box: what Qt tells of a
 // line edit, except that the text is one run of attributes from its start
 // to its end. Qt's own interface gives runs of length zero, and screen
 // readers that build the text they speak from the runs (Orca among them)
-// then read a box's value cut short or not at all.
+// then read a box's value cut short or not at all. Nor does it tell what
+// the box does to its selection as the keyboard leaves or enters it.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface
@@ -19,6 +22,9 @@ public:
     // Makes every QLineEdit use this interface; safe to call again.
     static void install();
 
+    // Not while the keyboard focus leaves or enters the box, so that nothing
+    // is told of it then.
+    bool isValid() const override;
     void *interface_cast(QAccessible::InterfaceType t) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
@@ -52,6 +58,7 @@ public:
 
 private:
     QLineEdit *box() const;
+    QPointer<FocusChangeGuard> m_focusChange;
     // Whether the text may be told; a box that hides what is typed keeps it.
     bool tellsText() const;
     // A part of the text around offset, -2 meaning the cursor's, where told.

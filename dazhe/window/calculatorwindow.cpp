@@ -7,6 +7,7 @@
 #include "widgets/menubarfeedback.h"
 #include "widgets/textboxaccessible.h"
 #include "widgets/wholewordlabel.h"
+#include "window/frameextents.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -96,16 +97,20 @@ const QScreen *screenOf(const QWidget *window)
 } // namespace
 
 // The window starts at its full size on any screen, as a fixed-size form
-// does (adjustSize() would cut it to two thirds of a small screen). Its
-// frame is not known before it is on the screen (on X11 not before the
-// window manager has framed it), so it is centred without it first, and
-// with it once the window is first exposed.
+// does (adjustSize() would cut it to two thirds of a small screen). It is
+// centred with its frame where the window manager tells the frame's size
+// before the window is shown, so that it appears where it stays. Elsewhere
+// the frame is not known before the window is on the screen, so it is
+// centred without it first, and with it once the window is first exposed.
 void CalculatorWindow::showCentred()
 {
     resize(sizeHint());
     m_formSize = size();
-    if (const QScreen *screen = screenOf(this))
-        setGeometry(QRect(centredOn(screen->availableGeometry(), size()), size()));
+    if (const QScreen *screen = screenOf(this)) {
+        const QMargins frame = frameExtentsAhead(this).value_or(QMargins());
+        const QPoint origin = centredOn(screen->availableGeometry(), size().grownBy(frame));
+        setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
+    }
     show();
     m_text1->setFocus(Qt::OtherFocusReason);
     QWindow *handle = windowHandle();
@@ -125,13 +130,16 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// A move places the frame.
+// A move places the frame; a frame centred already stays.
 void CalculatorWindow::centreFrame()
 {
     const QScreen *screen = screenOf(this);
-    const QSize frame = frameGeometry().size();
-    if (screen && frame != size())
-        move(centredOn(screen->availableGeometry(), frame));
+    const QRect frame = frameGeometry();
+    if (!screen || frame.size() == size())
+        return;
+    const QPoint centred = centredOn(screen->availableGeometry(), frame.size());
+    if (frame.topLeft() != centred)
+        move(centred);
 }
 
 // A platform theme may set its own font or style once the event loop runs,
@@ -246,12 +254,15 @@ void CalculatorWindow::describeForAccessibility()
 
 // The boxes show what the calculation wrote before any message about it, so
 // a step that failed is seen against the results of the steps before it.
+// Once the reminder is closed the keyboard is in the rate box it asks for.
 void CalculatorWindow::calculateClicked()
 {
     BoxTexts texts = boxTexts();
     const CalculateOutcome outcome = calculate(texts);
     showBoxTexts(texts);
-    commands::reportCalculation(outcome, m_services);
+    commands::reportCalculation(outcome, texts, m_services);
+    if (outcome == CalculateOutcome::RateMissing)
+        m_text6->setFocus(Qt::OtherFocusReason);
 }
 
 BoxTexts CalculatorWindow::boxTexts() const

@@ -3,6 +3,7 @@
 #include "widgets/clicklabel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void boxTextIsOneRun_data();
     void boxTextIsOneRun();
     void boxTextInterface();
+    void focusMovesUntold();
     void button();
     void clickLabelsPress_data();
     void clickLabelsPress();
@@ -202,6 +204,40 @@ void TestAccessibility::boxTextInterface()
     edit->clear();
 }
 
+// What a box does to its selection as Tab leaves or enters it is not told:
+// the box is told whole once it has the focus, selection and all.
+void TestAccessibility::focusMovesUntold()
+{
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QLineEdit *left = m_fixture->box("Text1");
+    QLineEdit *entered = m_fixture->box("Text2");
+    left->setText(u"100"_qs);
+    entered->setText(u"8"_qs);
+    left->setFocus(Qt::TabFocusReason);
+    left->selectAll();
+    QList<std::pair<QString, bool>> told; // a box whose selection changed, told or not
+    for (QLineEdit *edit : {left, entered}) {
+        connect(edit, &QLineEdit::selectionChanged, this, [&told, edit] {
+            told.append(
+                {edit->objectName(), QAccessible::queryAccessibleInterface(edit)->isValid()});
+        });
+    }
+    QTest::keyClick(left, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), entered);
+    const QList<std::pair<QString, bool>> expected{{u"Text1"_qs, false}, {u"Text2"_qs, false}};
+    QCOMPARE(told, expected);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(entered);
+    QVERIFY(iface->isValid());
+    QVERIFY(iface->state().focused);
+    QCOMPARE(iface->textInterface()->selectionCount(), 1);
+    QVERIFY(QAccessible::queryAccessibleInterface(left)->isValid());
+    for (QLineEdit *edit : {left, entered}) {
+        disconnect(edit, &QLineEdit::selectionChanged, this, nullptr);
+        edit->clear();
+    }
+}
+
 void TestAccessibility::button()
 {
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_fixture->button());
@@ -244,9 +280,11 @@ void TestAccessibility::clickLabelsPress()
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    const QList<RecordingServices::Call> expected{RecordingServices::Call::startProgram(
-        u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-        Services::WindowShow::MinimizedWithFocus)};
+    const QList<RecordingServices::Call> expected{
+        RecordingServices::Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi()
+                                                  + u"/?dz"_qs,
+                                              Services::WindowShow::MinimizedWithFocus),
+        RecordingServices::Call::announce(u"正在打开网页"_qs)};
     QCOMPARE(m_fixture->services().calls, expected);
 }
 
@@ -273,10 +311,11 @@ void TestAccessibility::menuCommandsAnswerFirst()
     QCOMPARE(command->text(QAccessible::Name), title);
     command->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(m_fixture->services().calls.isEmpty());
-    QTRY_COMPARE(m_fixture->services().calls.size(), 2);
+    QTRY_COMPARE(m_fixture->services().calls.size(), 3);
     QCOMPARE(m_fixture->services().calls[0].what, first);
-    QCOMPARE(m_fixture->services().calls[1].what, u"messageBox"_qs);
-    QCOMPARE(m_fixture->services().calls[1].title, title);
+    QCOMPARE(m_fixture->services().calls[1].what, u"announce"_qs);
+    QCOMPARE(m_fixture->services().calls[2].what, u"messageBox"_qs);
+    QCOMPARE(m_fixture->services().calls[2].title, title);
 }
 
 DAZHE_TEST_MAIN(TestAccessibility)

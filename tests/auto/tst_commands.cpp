@@ -15,17 +15,25 @@ class TestCommands : public QObject
 private Q_SLOTS:
     void missingRateReminds();
     void faultWarns();
-    void calculationShowsNothing();
+    void calculationIsToldNotShown();
     void instructions();
     void about();
     void webLink();
     void failingOpenerStillShowsTheBox();
 };
 
+namespace {
+
+// What the boxes hold after 280 at 7折, or before a click that changed nothing.
+const BoxTexts results{{}, {}, u"350"_qs, u"280"_qs, u"70"_qs, u"8"_qs};
+
+} // namespace
+
+// The reminder and the warning speak for themselves: no result is told.
 void TestCommands::missingRateReminds()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::RateMissing, services);
+    commands::reportCalculation(CalculateOutcome::RateMissing, results, services);
     const QList<Call> expected{
         Call::messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(services.calls, expected);
@@ -34,7 +42,7 @@ void TestCommands::missingRateReminds()
 void TestCommands::faultWarns()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::ArithmeticError, services);
+    commands::reportCalculation(CalculateOutcome::ArithmeticError, results, services);
     QCOMPARE(services.calls.size(), 1);
     QCOMPARE(services.calls[0].what, u"messageBox"_qs);
     QCOMPARE(services.calls[0].icon, std::optional(Services::MessageIcon::Warning));
@@ -42,11 +50,13 @@ void TestCommands::faultWarns()
     QVERIFY(services.calls[0].text.contains(u"超出了可以计算的范围"_qs));
 }
 
-void TestCommands::calculationShowsNothing()
+// Both results by their boxes' names, and no box.
+void TestCommands::calculationIsToldNotShown()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::Calculated, services);
-    QVERIFY(services.calls.isEmpty());
+    commands::reportCalculation(CalculateOutcome::Calculated, results, services);
+    const QList<Call> expected{Call::announce(u"应收金额 280，折扣金额 70"_qs)};
+    QCOMPARE(services.calls, expected);
 }
 
 void TestCommands::instructions()
@@ -56,6 +66,7 @@ void TestCommands::instructions()
     const QList<Call> expected{
         Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
                            Services::WindowShow::MinimizedWithFocus),
+        Call::announce(u"正在打开网页"_qs),
         Call::messageBox(u"输入购买商品的单价和数量之后\r\n然后再输入打折率如7折可以输入7\r\n"
                          u"或者可以直接输入消费金额和几折"_qs,
                          Services::MessageIcon::None, u"说明"_qs),
@@ -70,6 +81,7 @@ void TestCommands::about()
     const QList<Call> expected{
         Call::openDocument(u"Mailto:"_qs + buildconstants::youxiang(),
                            Services::WindowShow::Normal),
+        Call::announce(u"正在打开邮件程序"_qs),
         Call::messageBox(u"岚禾出品 : Http://"_qs + buildconstants::wangzhi()
                              + u"\r\n联系邮箱 : "_qs + buildconstants::youxiang(),
                          Services::MessageIcon::None, u"关于"_qs),
@@ -83,17 +95,24 @@ void TestCommands::webLink()
     commands::openWebPage(services);
     const QList<Call> expected{
         Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-                           Services::WindowShow::MinimizedWithFocus)};
+                           Services::WindowShow::MinimizedWithFocus),
+        Call::announce(u"正在打开网页"_qs)};
     QCOMPARE(services.calls, expected);
 }
 
+// Nothing is said to be opening when it is not; the boxes still come.
 void TestCommands::failingOpenerStillShowsTheBox()
 {
     RecordingServices services;
     services.startSucceeds = false;
     commands::showInstructions(services);
     commands::showAbout(services);
-    QCOMPARE(services.calls.size(), 4);
+    commands::openWebPage(services);
+    QStringList whats;
+    for (const Call &call : std::as_const(services.calls))
+        whats << call.what;
+    QCOMPARE(whats, (QStringList{u"startProgram"_qs, u"messageBox"_qs, u"openDocument"_qs,
+                                 u"messageBox"_qs, u"startProgram"_qs}));
     QCOMPARE(services.calls[1].title, u"说明"_qs);
     QCOMPARE(services.calls[3].title, u"关于"_qs);
 }

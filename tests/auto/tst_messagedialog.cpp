@@ -29,15 +29,29 @@ void TestMessageDialog::shows_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<QMessageBox::Icon>("icon");
-    QTest::addColumn<QString>("kind"); // what a screen reader hears for the icon
+    QTest::addColumn<QString>("prompt");
+    // What a screen reader hears beside the title: the icon, and the prompt
+    // of a dialog where it would not read the prompt's label (under three words).
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QAccessible::Role>("role");
 
     QTest::newRow("information, application title")
         << Services::MessageIcon::Information << QString() << u"应用标题"_qs
-        << QMessageBox::Information << u"信息"_qs;
-    QTest::newRow("plain, own title") << Services::MessageIcon::None << u"说明"_qs << u"说明"_qs
-                                      << QMessageBox::NoIcon << QString();
+        << QMessageBox::Information << u"第一行\r\n第二行"_qs << u"信息：第一行\n第二行"_qs
+        << QAccessible::Dialog;
+    QTest::newRow("information, three lines")
+        << Services::MessageIcon::Information << QString() << u"应用标题"_qs
+        << QMessageBox::Information << u"第一行\r\n第二行\r\n第三行"_qs << u"信息"_qs
+        << QAccessible::Dialog;
+    QTest::newRow("plain, own title")
+        << Services::MessageIcon::None << u"说明"_qs << u"说明"_qs << QMessageBox::NoIcon
+        << u"第一行\r\n第二行"_qs << u"第一行\n第二行"_qs << QAccessible::Dialog;
+    QTest::newRow("plain, three words")
+        << Services::MessageIcon::None << u"关于"_qs << u"关于"_qs << QMessageBox::NoIcon
+        << u"岚禾出品 : Http://x"_qs << QString() << QAccessible::Dialog;
     QTest::newRow("warning") << Services::MessageIcon::Warning << QString() << u"应用标题"_qs
-                             << QMessageBox::Warning << u"警告"_qs;
+                             << QMessageBox::Warning << u"第一行\r\n第二行"_qs << u"警告"_qs
+                             << QAccessible::AlertMessage;
 }
 
 void TestMessageDialog::shows()
@@ -46,9 +60,12 @@ void TestMessageDialog::shows()
     QFETCH(QString, title);
     QFETCH(QString, shownTitle);
     QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, prompt);
     QFETCH(QString, kind);
+    QFETCH(QAccessible::Role, role);
     // The box is deleted once closed, so what it showed is read in the timer.
-    QString seenTitle, seenText, seenButton, seenKind;
+    QString seenTitle, seenText, seenButton, seenKind, seenName, seenValue;
+    QAccessible::Role seenRole = QAccessible::NoRole;
     QMessageBox::Icon seenIcon = QMessageBox::Critical;
     QtServices services(u"应用标题"_qs);
     QTimer::singleShot(0, this, [&] {
@@ -58,16 +75,25 @@ void TestMessageDialog::shows()
         seenText = box->text();
         seenIcon = box->icon();
         seenButton = box->buttons().value(0)->text();
-        if (QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box))
-            seenKind = alert->text(QAccessible::Description);
+        if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(box)) {
+            seenKind = told->text(QAccessible::Description);
+            seenRole = told->role();
+            seenName = told->text(QAccessible::Name);
+            seenValue = told->text(QAccessible::Value);
+        }
         QTest::keyClick(box, Qt::Key_Return);
     });
-    services.messageBox(u"第一行\r\n第二行"_qs, asked, title);
+    services.messageBox(prompt, asked, title);
+    const QString shown = QString(prompt).replace(u"\r\n"_qs, u"\n"_qs);
     QCOMPARE(seenTitle, shownTitle);
     QCOMPARE(seenIcon, icon);
-    QCOMPARE(seenText, u"第一行\n第二行"_qs);
+    QCOMPARE(seenText, shown);
     QCOMPARE(seenButton, u"确定"_qs);
     QCOMPARE(seenKind, kind);
+    // Only a warning is an alert; a screen reader names the box by its title.
+    QCOMPARE(seenRole, role);
+    QCOMPARE(seenName, shownTitle);
+    QCOMPARE(seenValue, shown);
 }
 
 void TestMessageDialog::ctrlCCopies()

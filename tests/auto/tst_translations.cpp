@@ -113,19 +113,31 @@ void TestTranslations::messageTexts()
     QTest::mouseClick(fixture.button(), Qt::LeftButton);
     for (QAction *action : fixture.window().menuBar()->actions())
         action->trigger();
-    QTRY_COMPARE(fixture.services().calls.size(), 5);
     QStringList prompts;
-    for (const RecordingServices::Call &call : std::as_const(fixture.services().calls)) {
-        if (call.what == u"messageBox"_qs)
-            prompts << call.title + u'|' + call.text;
-    }
-    QCOMPARE(prompts.size(), 3);
+    const auto boxes = [&fixture, &prompts] {
+        prompts.clear();
+        for (const RecordingServices::Call &call : std::as_const(fixture.services().calls)) {
+            if (call.what == u"messageBox"_qs)
+                prompts << call.title + u'|' + call.text;
+        }
+        return prompts.size();
+    };
+    QTRY_COMPARE(boxes(), 3);
     QCOMPARE(prompts[0], inRegion(u"|请先输入购买物品的折扣"_qs, u"|請先輸入購買物品的折扣"_qs,
                                   u"|請先輸入購買物品的折扣"_qs));
     QVERIFY2(prompts[1].startsWith(inRegion(u"说明|输入购买商品的单价和数量之后\r\n然后"_qs,
                                             u"說明|輸入購買商品的單價和數量之後\r\n然後"_qs,
                                             u"說明|輸入購買商品的單價和數量之後\r\n然後"_qs)),
              qPrintable(prompts[1]));
+    // What a screen reader is told of the results.
+    fixture.services().calls.clear();
+    fixture.box("Text3")->setText(u"100"_qs);
+    fixture.box("Text6")->setText(u"7"_qs);
+    QTest::mouseClick(fixture.button(), Qt::LeftButton);
+    QCOMPARE(fixture.services().calls,
+             QList<RecordingServices::Call>{RecordingServices::Call::announce(
+                 inRegion(u"应收金额 70，折扣金额 30"_qs, u"應收金額 70，折扣金額 30"_qs,
+                          u"應收金額 70，折扣金額 30"_qs))});
     // Mail is 邮箱 on the mainland, 信箱 in Taiwan and 電郵 in Hong Kong.
     QVERIFY2(prompts[2].contains(
                  inRegion(u"\r\n联系邮箱 : "_qs, u"\r\n聯絡信箱 : "_qs, u"\r\n聯絡電郵 : "_qs)),

@@ -250,7 +250,13 @@ void TestWindow::calculateUpdatesBoxes()
     QCOMPARE(box("Text3")->text(), u"100"_qs);
     QCOMPARE(box("Text4")->text(), u"80"_qs);
     QCOMPARE(box("Text5")->text(), u"20"_qs);
-    QVERIFY(m_services->calls.isEmpty());
+    // Every click tells its own results, as the boxes show them.
+    box("Text6")->setText(u"7.5"_qs);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    const QList<RecordingServices::Call> expected{
+        RecordingServices::Call::announce(u"应收金额 80，折扣金额 20"_qs),
+        RecordingServices::Call::announce(u"应收金额 75，折扣金额 25"_qs)};
+    QCOMPARE(m_services->calls, expected);
 }
 
 namespace {
@@ -332,7 +338,8 @@ void TestWindow::shopsTexts()
     QTEST(box("Text4")->text(), "due");
     QTEST(box("Text5")->text(), "discount");
     QCOMPARE(box("Text6")->text(), text6);
-    QVERIFY(m_services->calls.isEmpty());
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].what, u"announce"_qs);
 }
 
 void TestWindow::longResultsShowTheirStart_data()
@@ -373,14 +380,23 @@ void TestWindow::longResultsShowTheirStart()
     }
 }
 
+// The reminder, and once it is closed the keyboard in the rate box it asks
+// for, though 计算 had it; the rate box still comes after 计算.
 void TestWindow::emptyRateReminds()
 {
     box("Text3")->setText(u"100"_qs);
-    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QWidget *focusBehindTheBox = nullptr;
+    m_services->whileBoxShows = [&] { focusBehindTheBox = QApplication::focusWidget(); };
+    m_fixture->button()->setFocus();
+    QTest::keyClick(m_fixture->button(), Qt::Key_Space);
     const QList<RecordingServices::Call> expected{RecordingServices::Call::messageBox(
         u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(m_services->calls, expected);
     QVERIFY(box("Text4")->text().isEmpty());
+    QCOMPARE(focusBehindTheBox, m_fixture->button());
+    QCOMPARE(QApplication::focusWidget(), box("Text6"));
+    QTest::keyClick(box("Text6"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), m_fixture->button());
 }
 
 // When a step overflows, the boxes written before it already show their new
@@ -409,23 +425,25 @@ void TestWindow::menuCommands()
     QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
                       m_window->menuBar()->actionGeometry(actions[0]).center());
     QVERIFY(m_services->calls.isEmpty());
-    QTRY_COMPARE(m_services->calls.size(), 2);
+    QTRY_COMPARE(m_services->calls.size(), 3);
     QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
-    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+    QCOMPARE(m_services->calls[1], RecordingServices::Call::announce(u"正在打开网页"_qs));
+    QCOMPARE(m_services->calls[2].title, u"说明"_qs);
 
     m_services->calls.clear();
     QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
                       m_window->menuBar()->actionGeometry(actions[1]).center());
     QVERIFY(m_services->calls.isEmpty());
-    QTRY_COMPARE(m_services->calls.size(), 2);
+    QTRY_COMPARE(m_services->calls.size(), 3);
     QCOMPARE(m_services->calls[0].what, u"openDocument"_qs);
-    QCOMPARE(m_services->calls[1].title, u"关于"_qs);
+    QCOMPARE(m_services->calls[1], RecordingServices::Call::announce(u"正在打开邮件程序"_qs));
+    QCOMPARE(m_services->calls[2].title, u"关于"_qs);
 
     // F1 asks for the instructions too.
     m_services->calls.clear();
     QTest::keyClick(box("Text1"), Qt::Key_F1);
-    QTRY_COMPARE(m_services->calls.size(), 2);
-    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+    QTRY_COMPARE(m_services->calls.size(), 3);
+    QCOMPARE(m_services->calls[2].title, u"说明"_qs);
 }
 
 // The item under the pointer and the keyboard's item are drawn otherwise
@@ -466,8 +484,8 @@ void TestWindow::menuBarShowsItsItems()
     QCOMPARE(QApplication::focusWidget(), box("Text1"));
     QTest::keyClick(box("Text1"), Qt::Key_F10);
     QTest::keyClick(bar, Qt::Key_Return);
-    QTRY_COMPARE(m_services->calls.size(), 2);
-    QCOMPARE(m_services->calls[1].title, u"说明"_qs);
+    QTRY_COMPARE(m_services->calls.size(), 3);
+    QCOMPARE(m_services->calls[2].title, u"说明"_qs);
 }
 
 void TestWindow::labelClicks_data()
@@ -511,9 +529,11 @@ void TestWindow::labelClicks()
     QTest::mousePress(l, button, {}, corner);
     QTest::mouseRelease(l, button, {}, releasedOutside ? corner + QPoint(1, 1) : corner);
     if (opens) {
-        const QList<RecordingServices::Call> expected{RecordingServices::Call::startProgram(
-            u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-            Services::WindowShow::MinimizedWithFocus)};
+        const QList<RecordingServices::Call> expected{
+            RecordingServices::Call::startProgram(u"explorer.exe http://"_qs
+                                                      + buildconstants::wangzhi() + u"/?dz"_qs,
+                                                  Services::WindowShow::MinimizedWithFocus),
+            RecordingServices::Call::announce(u"正在打开网页"_qs)};
         QCOMPARE(m_services->calls, expected);
     } else {
         QVERIFY(m_services->calls.isEmpty());
@@ -537,8 +557,9 @@ void TestWindow::doubleClickOpensOnce()
     QTest::mouseClick(l, Qt::LeftButton);
     QTest::mouseDClick(l, Qt::LeftButton);
     QTest::mouseRelease(l, Qt::LeftButton);
-    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls.size(), 2);
     QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
+    QCOMPARE(m_services->calls[1].what, u"announce"_qs);
 }
 
 void TestWindow::linkLabelLooks()

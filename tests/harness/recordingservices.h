@@ -14,8 +14,8 @@ class RecordingServices : public Services
 public:
     struct Call
     {
-        QString what;                    // "messageBox", "startProgram" or "openDocument"
-        QString text;                    // the prompt, command line or document
+        QString what; // "messageBox", "startProgram", "openDocument" or "announce"
+        QString text; // the prompt, command line, document or announced text
         std::optional<MessageIcon> icon; // a message box's
         std::optional<WindowShow> show;  // a started program's or document's
         QString title;
@@ -33,6 +33,10 @@ public:
         static Call openDocument(const QString &document, WindowShow show)
         {
             return {QStringLiteral("openDocument"), document, {}, show, {}};
+        }
+        static Call announce(const QString &text)
+        {
+            return {QStringLiteral("announce"), text, {}, {}, {}};
         }
     };
 
@@ -54,6 +58,8 @@ public:
         calls.append(Call::openDocument(document, show));
         return startSucceeds;
     }
+
+    void announce(const QString &text) override { calls.append(Call::announce(text)); }
 
     QList<Call> calls;
     bool startSucceeds = true;

@@ -254,9 +254,10 @@ def role_of(accessible):
         return None
 
 
-def alert_of(app):
+def box_of(app):
+    """The open message box: an alert where it warns, otherwise a dialog."""
     for window in app:
-        if role_of(window) == pyatspi.ROLE_ALERT:
+        if role_of(window) in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
             return window
     return None
 
@@ -266,20 +267,27 @@ def labels_of(window):
         window, lambda a: role_of(a) == pyatspi.ROLE_LABEL)]
 
 
-def answer_alert(app, title, kind, line):
-    """Checks the open alert and closes it through its button."""
-    alert = wait_for(lambda: alert_of(app))
-    if not check(alert is not None, "the box %r appears as an alert" % title):
+def answer_box(app, title, kind, line):
+    """Checks the open message box and closes it through its button. Only a
+    warning is an alert; the description of either begins with its kind."""
+    box = wait_for(lambda: box_of(app))
+    if not check(box is not None, "the box %r appears" % title):
         return
-    check(alert.name == title, "the alert's title is %r (got %r)" % (title, alert.name))
-    check(alert.description == kind,
-          "the alert says it is %r (got %r)" % (kind, alert.description))
-    check(any(line in text for text in labels_of(alert)),
-          "the alert's text holds %r (got %r)" % (line, labels_of(alert)))
-    ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "确定")
-    if check(ok is not None, "the alert has the button 确定"):
+    role = pyatspi.ROLE_ALERT if kind == "警告" else pyatspi.ROLE_DIALOG
+    check(role_of(box) == role, "the box %r is %s (got %s)" % (title, role, role_of(box)))
+    check(box.name == title, "the box's title is %r (got %r)" % (title, box.name))
+    if role == pyatspi.ROLE_ALERT:
+        check(box.description == kind,
+              "the alert says it is %r (got %r)" % (kind, box.description))
+    else:
+        check(box.description.startswith(kind),
+              "the dialog says it is %r (got %r)" % (kind, box.description))
+    check(any(line in text for text in labels_of(box)),
+          "the box's text holds %r (got %r)" % (line, labels_of(box)))
+    ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "确定")
+    if check(ok is not None, "the box has the button 确定"):
         press(ok)
-        check(wait_for(lambda: alert_of(app) is None), "the alert closes through its button")
+        check(wait_for(lambda: box_of(app) is None), "the box closes through its button")
 
 
 def application_of(process):
@@ -368,14 +376,14 @@ def main():
             rate.queryAction().doAction(action_names(rate).index("SetFocus"))
             check(wait_for(lambda: "focused" in states(rate)), "the rate box has the focus")
         press(button)
-        alert = wait_for(lambda: alert_of(app))
-        if platform == "x11" and alert is not None:
-            check(wait_for(lambda: "active" in states(alert)), "the reminder has the keyboard")
+        reminder = wait_for(lambda: box_of(app))
+        if platform == "x11" and reminder is not None:
+            check(wait_for(lambda: "active" in states(reminder)), "the reminder has the keyboard")
         if screenshot and platform == "wayland":
             time.sleep(0.5)
             check(session.screenshot(screenshot),
                   "a screenshot of the whole output is taken: %s" % screenshot)
-        answer_alert(app, APP_TITLE, "信息", REMINDER)
+        answer_box(app, APP_TITLE, "信息", REMINDER)
         check(text_of(boxes["折扣金额"]) == "10", "the reminder leaves the results alone")
         if platform == "x11":
             check(wait_for(lambda: "active" in states(frame) and "focused" in states(rate)),
@@ -389,7 +397,7 @@ def main():
         type_into(boxes["数量"], "1e10")
         type_into(boxes["几折"], "8")
         press(button)
-        answer_alert(app, APP_TITLE, "警告", "超出了可以计算的范围")
+        answer_box(app, APP_TITLE, "警告", "超出了可以计算的范围")
 
         for label, name in ((link, "the link label"), (caption, "the caption 几折：")):
             forget_opened()
@@ -412,7 +420,7 @@ def main():
             seconds = press(item)
             check(seconds < REPLY_SECONDS,
                   "pressing %s answers at once (%.3f s)" % (command, seconds))
-            answer_alert(app, command, "", prompt)
+            answer_box(app, command, "", prompt)
             check(opened_once(line), "%s opens %r once (got %r)" % (command, line, opened()))
 
         if platform == "wayland":

@@ -1,36 +1,40 @@
-"""What Orca says when the keyboard moves into a box that holds a value.
+"""What Orca says as the calculator is used with the keyboard alone.
 
 Run inside a private session bus by tests/harness/run-on-bus:
     orca_reads_boxes.py x11 PROGRAM
 It starts the accessibility bus and the program as atspi_calculator.py
 does, puts values into boxes over the bus, then starts Speech Dispatcher,
 with a module that writes down what it is given to speak instead of
-speaking it, and Orca, in English. It gives the window the keyboard, presses
-Tab into each box and checks what Orca said of it.
+speaking it, and Orca, in English, beside any other Orca. It gives the
+window the keyboard, presses Tab into each box, 计算 with Space and with
+Enter, 计算 again with the rate box empty, and the link label, and checks
+what Orca said of each.
 """
 
-import glob
 import os
 import shutil
 import subprocess
 import sys
-import time
 
-from atspi_calculator import (WINDOW_TITLE, Session, action_names, check, failures, find,
-                              pyatspi, states, type_into, wait_for, window_on_bus)
+from atspi_calculator import (APP_TITLE, REMINDER, WINDOW_TITLE, Session, action_names, check,
+                              failures, find, press, pyatspi, states, text_of, type_into,
+                              wait_for, window_on_bus)
 
 # A box, the value put in it, and what Orca says of it as the keyboard enters:
 # the whole value, selected.
-BOXES = [("数量", "100"), ("消费金额", "8")]
+BOXES = [("数量", "100"), ("消费金额", "350")]
+# Two rates for the amount spent 350, and the amounts due and discounts.
+RESULTS = [("8", "280", "70"), ("7", "245", "105")]
+OPENING_PAGE = "notification 正在打开网页."
+INSTRUCTIONS = "输入购买商品的单价和数量之后"
 ORCA_READY = "Screen reader on."
 # Orca's first words can take a while on a loaded machine.
 START_SECONDS = 60.0
 SPEECH_SECONDS = 20.0
-BUSY = "busy"
 
 
 def missing_tools():
-    return [tool for tool in ("orca", "speech-dispatcher") if shutil.which(tool) is None]
+    return [tool for tool in ("orca", "speech-dispatcher", "unshare") if shutil.which(tool) is None]
 
 
 class Speech:
@@ -71,45 +75,166 @@ class Speech:
         return wait_for(lambda: line in self.said()[after:], SPEECH_SECONDS)
 
 
-def orcas():
-    """The Orca processes of this user, which is as far as Orca itself looks:
-    it will not start while another runs, in any session."""
-    found = []
-    for comm in glob.glob("/proc/[0-9]*/comm"):
-        try:
-            with open(comm) as name:
-                if name.read().strip() != "orca":
-                    continue
-            if os.stat(os.path.dirname(comm)).st_uid == os.getuid():
-                found.append(int(comm.split("/")[2]))
-        except OSError:
-            pass
-    return found
+def orca_command():
+    """Orca in a process namespace of its own. Orca will not start while
+    another Orca of the same user runs anywhere, which it finds with pgrep;
+    this one's session, bus and home are private already, so in its own
+    namespace, where pgrep sees no other, it runs beside any other Orca and
+    ends none."""
+    return ["unshare", "--map-current-user", "--pid", "--fork", "--mount-proc",
+            "--kill-child", "orca"]
 
 
 def start_orca(session, speech):
-    """Starts Orca once no other Orca of this user runs, and waits for its
-    first words; returns the process, None where it never spoke, or BUSY
-    where another Orca of this user runs throughout (a user's own)."""
+    """Starts Orca and waits for its first words; returns the process, or
+    None, told, where it never spoke."""
     env = dict(session.env, LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="en")
-    deadline = time.monotonic() + START_SECONDS
-    while time.monotonic() < deadline:
-        if not wait_for(lambda: not orcas(), deadline - time.monotonic()):
-            return BUSY
-        with open(os.path.join(session.work, "orca.log"), "w") as log:
-            orca = session.spawn(["orca"], env=env, stdout=log, stderr=subprocess.STDOUT)
-        wait_for(lambda: ORCA_READY in speech.said() or orca.poll() is not None,
-                 deadline - time.monotonic())
-        if orca.poll() is None:
-            return orca if ORCA_READY in speech.said() else None
-        # Another test's Orca started first; wait for it to end.
-        with open(os.path.join(session.work, "orca.log"), encoding="utf-8",
-                  errors="replace") as log:
-            said = log.read()
-        if "already running" not in said:
-            print("note: Orca ended at once, saying %r" % said[-2000:])
-            return None
+    log_path = os.path.join(session.work, "orca.log")
+    with open(log_path, "w") as log:
+        orca = session.spawn(orca_command(), env=env, stdout=log, stderr=subprocess.STDOUT)
+    wait_for(lambda: ORCA_READY in speech.said() or orca.poll() is not None, START_SECONDS)
+    if orca.poll() is None and ORCA_READY in speech.said():
+        return orca
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        print("note: Orca did not start (ended with %r), saying %r"
+              % (orca.poll(), log.read()[-2000:]))
+    end_orca(orca)
     return None
+
+
+def end_orca(orca):
+    """The namespace's first process ignores what the test would end it
+    with; ending unshare ends it too."""
+    orca.kill()
+    orca.wait()
+
+
+def key(session, name):
+    subprocess.run(["xdotool", "key", name], env=session.env, timeout=20, check=True)
+
+
+def between_keys(said, start):
+    """What was said from said[start], a key's echo, up to the next key's."""
+    echoes = ("tab", "space", "return")
+    for end in range(start + 1, len(said)):
+        if said[end] in echoes:
+            return said[start:end]
+    return said[start:]
+
+
+def read_boxes(session, speech, boxes):
+    """Tab into each filled box: Orca names it and reads its value once,
+    and says nothing of the box left."""
+    tabs = {}
+    for name, value in BOXES:
+        tabs[name] = len(speech.said())
+        key(session, "Tab")
+        check(wait_for(lambda: "focused" in states(boxes[name])),
+              "Tab moves the focus into %s" % name)
+        check(speech.says("%s: text." % name, tabs[name]),
+              "Orca names the box %s (said %r)" % (name, speech.said()[tabs[name]:]))
+        check(speech.says("%s selected." % value, tabs[name]),
+              "Orca reads the whole value %s of %s, selected (said %r)"
+              % (value, name, speech.said()[tabs[name]:]))
+    return tabs
+
+
+def check_read_once(speech, tabs):
+    """What each Tab into a box brought, up to the next key's echo."""
+    said = speech.said()
+    for name, value in BOXES:
+        start = said.index("tab", tabs[name]) if "tab" in said[tabs[name]:] else tabs[name]
+        told = between_keys(said, start)
+        check([line for line in told if value in line] == ["%s selected." % value]
+              and not any("unselected" in line for line in told),
+              "a Tab into %s reads its value %s once, and nothing of the box left (said %r)"
+              % (name, value, told))
+
+
+def calculate(session, speech, boxes, button):
+    """计算 pressed with Space, then with Enter at another rate: Orca speaks
+    both results each time, and the focus stays on the button."""
+    for (rate, due, discount), pressed in zip(RESULTS, ("space", "Return")):
+        type_into(boxes["几折"], rate)
+        heard = len(speech.said())
+        key(session, pressed)
+        check(wait_for(lambda: text_of(boxes["折扣金额"]) == discount),
+              "%s on 计算 at %s折 fills in the discount amount %s" % (pressed, rate, discount))
+        said = "notification 应收金额 %s,折扣金额 %s." % (due, discount)
+        check(speech.says(said, heard),
+              "Orca says %r (said %r)" % (said, speech.said()[heard:]))
+        check("focused" in states(button), "the focus stays on 计算")
+
+
+def remind(session, speech, boxes):
+    """An empty rate: Orca reads the reminder as a dialog, no results, and
+    once it is closed the focus is in the rate box it asks for."""
+    type_into(boxes["几折"], "")
+    heard = len(speech.said())
+    key(session, "space")
+    said = "%s dialog 信息:%s." % (APP_TITLE, REMINDER)
+    check(speech.says(said, heard),
+          "Orca reads the reminder as %r (said %r)" % (said, speech.said()[heard:]))
+    check(speech.says("确定 push button.", heard),
+          "Orca is on the reminder's button (said %r)" % speech.said()[heard:])
+    key(session, "Return")
+    check(wait_for(lambda: "focused" in states(boxes["几折"])),
+          "once the reminder is closed the focus is in 几折")
+    check(speech.says("几折: text.", heard),
+          "Orca names the box 几折 (said %r)" % speech.said()[heard:])
+    told = speech.said()[heard:]
+    check(not any(line.startswith("alert") for line in told),
+          "the reminder is not announced as an alert (said %r)" % told)
+    check(not any("应收金额" in line for line in told),
+          "no results are spoken for the reminder (said %r)" % told)
+
+
+def instructions(session, speech):
+    """F1 in a box: Orca reads the instructions as a dialog, with their
+    title and text, and says the page is opening."""
+    heard = len(speech.said())
+    key(session, "F1")
+    check(speech.says("确定 push button.", heard),
+          "Orca is on the instructions' button (said %r)" % speech.said()[heard:])
+    told = speech.said()[heard:]
+    check(any(line.startswith("说明 dialog " + INSTRUCTIONS) for line in told),
+          "Orca reads the instructions as a dialog titled 说明 (said %r)" % told)
+    check(len([line for line in told if INSTRUCTIONS in line]) == 1,
+          "Orca reads the instructions once (said %r)" % told)
+    key(session, "Return")
+    check(speech.says("几折: text.", heard),
+          "the focus is back in 几折 (said %r)" % speech.said()[heard:])
+
+
+def warning(session, speech, boxes, button):
+    """A calculation beyond the range of a double: the warning stays an
+    alert, and no results are spoken."""
+    type_into(boxes["单价"], "1e300")
+    type_into(boxes["数量"], "1e10")
+    type_into(boxes["几折"], "8")
+    button.queryAction().doAction(action_names(button).index("SetFocus"))
+    check(wait_for(lambda: "focused" in states(button)), "计算 has the focus")
+    heard = len(speech.said())
+    key(session, "space")
+    check(speech.says("确定 push button.", heard),
+          "Orca is on the warning's button (said %r)" % speech.said()[heard:])
+    told = speech.said()[heard:]
+    check(any(line.startswith("alert %s" % APP_TITLE) for line in told)
+          and not any("应收金额" in line for line in told),
+          "Orca reads the warning as an alert, and no results (said %r)" % told)
+    check(len([line for line in told if "超出了可以计算的范围" in line]) == 1,
+          "Orca reads the warning's text once (said %r)" % told)
+    key(session, "Return")
+    check(speech.says("计算 push button.", heard),
+          "the focus is back on 计算 (said %r)" % speech.said()[heard:])
+
+
+def link_opens(speech, frame):
+    """The link label pressed: Orca says the page is opening."""
+    heard = len(speech.said())
+    press(find(frame, pyatspi.ROLE_LINK))
+    check(speech.says(OPENING_PAGE, heard),
+          "Orca says %r (said %r)" % (OPENING_PAGE, speech.said()[heard:]))
 
 
 def main():
@@ -132,40 +257,42 @@ def main():
         if found is None:
             return 1
         frame = found[1]
-        names = ["单价"] + [name for name, _ in BOXES]
+        names = ["单价", "几折", "折扣金额"] + [name for name, _ in BOXES]
         boxes = {name: find(frame, pyatspi.ROLE_TEXT, name) for name in names}
+        button = find(frame, pyatspi.ROLE_PUSH_BUTTON, "计算")
         for name, value in BOXES:
             type_into(boxes[name], value)
 
         orca = start_orca(session, speech)
-        if orca is BUSY:
-            print("SKIP: another Orca of this user runs (processes %r)" % orcas())
-            return 77
         if not check(orca is not None,
                      "Orca starts and says %r (said %r)" % (ORCA_READY, speech.said())):
             return 1
-
-        # With no window manager the window is given the keyboard here; the
-        # first box takes the focus through its action, and Orca says so.
-        session.focus_window(WINDOW_TITLE)
-        first = boxes["单价"]
-        heard = len(speech.said())
-        first.queryAction().doAction(action_names(first).index("SetFocus"))
-        check(wait_for(lambda: "focused" in states(first)), "the box 单价 has the focus")
-        check(speech.says("单价: text.", heard), "Orca says the box 单价 has the focus (said %r)"
-              % speech.said()[heard:])
-        for name, value in BOXES:
+        try:
+            # With no window manager the window is given the keyboard here; the
+            # first box takes the focus through its action, and Orca says so.
+            session.focus_window(WINDOW_TITLE)
+            first = boxes["单价"]
             heard = len(speech.said())
-            subprocess.run(["xdotool", "key", "Tab"], env=session.env, timeout=20, check=True)
-            check(wait_for(lambda: "focused" in states(boxes[name])),
-                  "Tab moves the focus into %s" % name)
-            check(speech.says("%s: text." % name, heard),
-                  "Orca names the box %s (said %r)" % (name, speech.said()[heard:]))
-            check(speech.says("%s selected." % value, heard),
-                  "Orca reads the whole value %s of %s, selected (said %r)"
-                  % (value, name, speech.said()[heard:]))
-        check(orca.poll() is None, "Orca is still running")
-        check(process.poll() is None, "the program is still running")
+            first.queryAction().doAction(action_names(first).index("SetFocus"))
+            check(wait_for(lambda: "focused" in states(first)), "the box 单价 has the focus")
+            check(speech.says("单价: text.", heard),
+                  "Orca says the box 单价 has the focus (said %r)" % speech.said()[heard:])
+            tabs = read_boxes(session, speech, boxes)
+            # On through the empty result boxes to the button.
+            for _ in range(3):
+                key(session, "Tab")
+            check(wait_for(lambda: "focused" in states(button)), "Tab moves the focus to 计算")
+            check_read_once(speech, tabs)
+            calculate(session, speech, boxes, button)
+            remind(session, speech, boxes)
+            instructions(session, speech)
+            warning(session, speech, boxes, button)
+            link_opens(speech, frame)
+            check(orca.poll() is None, "Orca is still running")
+            print("note: Orca said %r" % speech.said())
+            check(process.poll() is None, "the program is still running")
+        finally:
+            end_orca(orca)
     return 1 if failures else 0
 
 

@@ -1,0 +1,8 @@
+#include "window/frameextents.h"
+
+// Where the frame is known only once the window is on the screen.
+std::optional<QMargins> frameExtentsAhead(QWidget *window)
+{
+    Q_UNUSED(window);
+    return std::nullopt;
+}

@@ -1,0 +1,138 @@
+#include "window/frameextents.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <cstdlib>
+#include <memory>
+
+// A window manager of the Extended Window Manager Hints that lists
+// _NET_REQUEST_FRAME_EXTENTS sets _NET_FRAME_EXTENTS on a window not yet
+// mapped when asked. The question and its answer go over a connection of
+// the program's own, so that the answer can be awaited here; Qt's keeps
+// its events.
+namespace {
+
+// A window manager answers at once; this bounds one that claims to and
+// does not.
+constexpr int answerMilliseconds = 1000;
+
+struct Disconnect
+{
+    void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
+};
+using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+template<typename Reply>
+using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const ReplyOf<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+ReplyOf<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window,
+                                           xcb_atom_t name, xcb_atom_t type, uint32_t length)
+{
+    return {xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, window, name, type, 0, length),
+                                   nullptr),
+            &std::free};
+}
+
+bool supports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t hint)
+{
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const auto reply = property(connection, root, supported, XCB_ATOM_ATOM, 4096);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
+        if (atoms[i] == hint)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QMargins> extents(xcb_connection_t *connection, xcb_window_t window,
+                                xcb_atom_t frameExtents)
+{
+    const auto reply = property(connection, window, frameExtents, XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    // Left, right, top, bottom.
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+// Waits for the property to be set on the window, up to the deadline.
+bool awaitProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                   const QDeadlineTimer &deadline)
+{
+    pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (!deadline.hasExpired()) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const bool answered =
+                (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                && reinterpret_cast<xcb_property_notify_event_t *>(event)->window == window
+                && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == name;
+            std::free(event);
+            if (answered)
+                return true;
+        }
+        if (xcb_connection_has_error(connection))
+            return false;
+        poll(&descriptor, 1, int(deadline.remainingTime()));
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QMargins> frameExtentsAhead(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return std::nullopt;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    int screenNumber = 0;
+    const Connection connection(xcb_connect(nullptr, &screenNumber));
+    if (xcb_connection_has_error(connection.get()))
+        return std::nullopt;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    if (!screens.rem)
+        return std::nullopt;
+    const xcb_window_t root = screens.data->root;
+    const xcb_atom_t request = atom(connection.get(), "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t frameExtents = atom(connection.get(), "_NET_FRAME_EXTENTS");
+    if (!request || !frameExtents || !supports(connection.get(), root, request))
+        return std::nullopt;
+
+    // Property changes reach this connection from before the question.
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection.get(), id, XCB_CW_EVENT_MASK, &mask);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection.get(), 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection.get());
+    if (!awaitProperty(connection.get(), id, frameExtents, QDeadlineTimer(answerMilliseconds)))
+        return std::nullopt;
+    return extents(connection.get(), id, frameExtents);
+}
