@@ -133,6 +133,23 @@ Decimal Decimal::wholeQuotient(const Decimal &divisor) const
     return {std::move(quotient), 0};
 }
 
+Decimal Decimal::quotient(const Decimal &divisor, int digits) const
+{
+    if (isZero())
+        return {};
+    // Enough places that the whole quotient has a digit past those kept: the
+    // digits after that one, which the division drops, cannot move a
+    // rounding that only asks whether that digit is at least 5.
+    const cpp_int numerator = abs(m_coefficient);
+    const cpp_int denominator = abs(divisor.m_coefficient);
+    const std::int64_t shift =
+        std::max<std::int64_t>(0, digits + 2 + fewestDigits(denominator) - fewestDigits(numerator));
+    cpp_int quotient = numerator * powerOfTen(shift) / denominator;
+    if (isNegative() != divisor.isNegative())
+        quotient = -quotient;
+    return Decimal(std::move(quotient), m_exponent - divisor.m_exponent - shift).rounded(digits);
+}
+
 Decimal Decimal::rounded(int digits) const
 {
     if (isZero())

@@ -254,9 +254,9 @@ void CalculatorWindow::describeForAccessibility()
 void CalculatorWindow::calculateClicked()
 {
     BoxTexts texts = boxTexts();
-    const CalculateOutcome outcome = calculate(texts);
+    const CalculateReport report = calculate(texts);
     showBoxTexts(texts);
-    commands::reportCalculation(outcome, m_services);
+    commands::reportCalculation(report, m_services);
 }
 
 BoxTexts CalculatorWindow::boxTexts() const

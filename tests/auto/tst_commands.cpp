@@ -7,6 +7,8 @@
 
 using Call = RecordingServices::Call;
 
+Q_DECLARE_METATYPE(CalculateReport)
+
 // What each handler asks of the platform, in order, with the exact texts.
 class TestCommands : public QObject
 {
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void missingRateReminds();
     void faultWarns();
     void calculationShowsNothing();
+    void ruleMessages_data();
+    void ruleMessages();
     void instructions();
     void about();
     void webLink();
@@ -25,7 +29,7 @@ private Q_SLOTS:
 void TestCommands::missingRateReminds()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::RateMissing, services);
+    commands::reportCalculation({CalculateOutcome::RateMissing, {}}, services);
     const QList<Call> expected{
         Call::messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(services.calls, expected);
@@ -34,7 +38,7 @@ void TestCommands::missingRateReminds()
 void TestCommands::faultWarns()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::ArithmeticError, services);
+    commands::reportCalculation({CalculateOutcome::ArithmeticError, {}}, services);
     QCOMPARE(services.calls.size(), 1);
     QCOMPARE(services.calls[0].what, u"messageBox"_qs);
     QCOMPARE(services.calls[0].icon, std::optional(Services::MessageIcon::Warning));
@@ -45,8 +49,32 @@ void TestCommands::faultWarns()
 void TestCommands::calculationShowsNothing()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::Calculated, services);
+    commands::reportCalculation({CalculateOutcome::Calculated, {}}, services);
     QVERIFY(services.calls.isEmpty());
+}
+
+// The part of the rate box that could not be read, or the offer over the
+// quantity, quoted in the message.
+void TestCommands::ruleMessages_data()
+{
+    QTest::addColumn<CalculateReport>("report");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("unread") << CalculateReport{CalculateOutcome::RateUnreadable, u"满300送40"_qs}
+                            << u"几折中的“满300送40”无法识别，没有计算。\r\n"
+                               u"请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("no quantity")
+        << CalculateReport{CalculateOutcome::QuantityMissing, u"第二件半价"_qs}
+        << u"“第二件半价”是按件数的优惠，计算要用到单价和数量。\r\n请先输入单价和数量。"_qs;
+}
+
+void TestCommands::ruleMessages()
+{
+    QFETCH(CalculateReport, report);
+    QFETCH(QString, prompt);
+    RecordingServices services;
+    commands::reportCalculation(report, services);
+    const QList<Call> expected{Call::messageBox(prompt, Services::MessageIcon::Information)};
+    QCOMPARE(services.calls, expected);
 }
 
 void TestCommands::instructions()
