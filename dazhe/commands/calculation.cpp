@@ -2,6 +2,7 @@
 
 #include "commands/dealamount.h"
 #include "commands/discountrate.h"
+#include "commands/ratereading.h"
 #include "runtime/numbertext.h"
 
 #include <optional>
@@ -173,9 +174,24 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     return reportOf(writeDiscount(boxes, precision));
 }
 
-} // namespace
+// How the rate box of a finished calculation was read.
+QString readingOf(const BoxTexts &boxes)
+{
+    const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate);
+    const std::optional<Number> spent = numbertext::toNumber(boxes.amountSpent);
+    if (!rate || !spent)
+        return {};
+    std::optional<Number> price;
+    std::optional<Number> quantity;
+    if (!boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty()) {
+        price = numbertext::toNumber(boxes.unitPrice);
+        quantity = numbertext::toNumber(boxes.quantity);
+    }
+    const deal::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
+    return ratereading::describe(*rate, spent->value, items);
+}
 
-CalculateReport calculate(BoxTexts &boxes)
+CalculateReport calculateOnce(BoxTexts &boxes)
 {
     auto at = [&boxes](Precision precision) {
         return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
@@ -189,4 +205,14 @@ CalculateReport calculate(BoxTexts &boxes)
         return *report;
     boxes = before;
     return *at(Precision::All);
+}
+
+} // namespace
+
+CalculateReport calculate(BoxTexts &boxes)
+{
+    CalculateReport report = calculateOnce(boxes);
+    if (report.outcome == CalculateOutcome::Calculated)
+        report.reading = readingOf(boxes);
+    return report;
 }

@@ -30,6 +30,9 @@ struct CalculateReport
     // text where it holds an offer over the quantity that cannot be worked
     // out; empty otherwise.
     QString detail;
+    // After a calculation, how the rate box was read, in a few words, and
+    // how much more reaches a threshold not reached yet.
+    QString reading;
 };
 
 // Fills in the amount spent (from unit price and quantity, when both are

@@ -119,23 +119,27 @@ void addShortened(const discountrate::Rate &rate, std::vector<const Number *> &n
     }
 }
 
+std::optional<Decimal> afterStep(const Decimal &amount, const discountrate::Step &step,
+                                 const Items &items, const Corner &at)
+{
+    if (const auto *tenths = std::get_if<Tenths>(&step)) {
+        // The product first, then the division by 10.
+        const bool applies = !tenths->threshold || amount >= at(*tenths->threshold);
+        return applies ? amount * at(tenths->value) * tenth : amount;
+    }
+    if (const auto *tiers = std::get_if<Tiers>(&step))
+        return afterTiers(amount, *tiers, at);
+    if (const auto *off = std::get_if<AmountOff>(&step))
+        return amount - at(off->value);
+    return afterOffer(amount, std::get<QuantityOffer>(step), items, at);
+}
+
 std::optional<Decimal> amountDue(const Decimal &spent, const discountrate::Rate &rate,
                                  const Items &items, const Corner &at)
 {
     Decimal amount = spent;
     for (const discountrate::Step &step : rate.steps) {
-        std::optional<Decimal> next;
-        if (const auto *tenths = std::get_if<Tenths>(&step)) {
-            // The product first, then the division by 10.
-            const bool applies = !tenths->threshold || amount >= at(*tenths->threshold);
-            next = applies ? amount * at(tenths->value) * tenth : amount;
-        } else if (const auto *tiers = std::get_if<Tiers>(&step)) {
-            next = afterTiers(amount, *tiers, at);
-        } else if (const auto *off = std::get_if<AmountOff>(&step)) {
-            next = amount - at(off->value);
-        } else {
-            next = afterOffer(amount, std::get<QuantityOffer>(step), items, at);
-        }
+        std::optional<Decimal> next = afterStep(amount, step, items, at);
         if (!next)
             return std::nullopt;
         amount = std::move(*next);

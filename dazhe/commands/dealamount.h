@@ -36,6 +36,12 @@ struct Items
 // Adds the numbers of the rate that kept only their leading digits.
 void addShortened(const discountrate::Rate &rate, std::vector<const numbertext::Number *> &numbers);
 
+// What is left of an amount after one step of the rate box. Nothing where
+// the step cannot be taken.
+std::optional<numbertext::Decimal> afterStep(const numbertext::Decimal &amount,
+                                             const discountrate::Step &step, const Items &items,
+                                             const Corner &at);
+
 // What is left of the amount spent after each step in turn, each on what
 // the one before left. Nothing where a step cannot be taken (每满0减5, or an
 // offer over the quantity without one).

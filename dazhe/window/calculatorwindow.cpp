@@ -244,7 +244,7 @@ void CalculatorWindow::describeForAccessibility()
         edit->setAccessibleName(QString::fromUtf16(name));
     // What the red marks beside them show.
     for (QLineEdit *required : {m_text1, m_text2, m_text6})
-        required->setAccessibleDescription(QStringLiteral("必填"));
+        required->setAccessibleDescription(requiredText());
     m_webLink->setAccessibleDescription(QStringLiteral("打开网页 http://")
                                         + buildconstants::wangzhi());
 }
@@ -256,7 +256,22 @@ void CalculatorWindow::calculateClicked()
     BoxTexts texts = boxTexts();
     const CalculateReport report = calculate(texts);
     showBoxTexts(texts);
+    showRateReading(report.reading);
     commands::reportCalculation(report, m_services);
+}
+
+QString CalculatorWindow::requiredText()
+{
+    return QStringLiteral("必填");
+}
+
+// The rate box tells how its text was read, to the eye and to a screen
+// reader, until the next click reads it again.
+void CalculatorWindow::showRateReading(const QString &reading)
+{
+    m_text6->setToolTip(reading);
+    m_text6->setAccessibleDescription(reading.isEmpty() ? requiredText()
+                                                        : requiredText() + tr("。") + reading);
 }
 
 BoxTexts CalculatorWindow::boxTexts() const

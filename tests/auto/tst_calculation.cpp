@@ -47,6 +47,8 @@ private Q_SLOTS:
     void calculate();
     void deals_data();
     void deals();
+    void reading_data();
+    void reading();
     void nothingChanges_data();
     void nothingChanges();
     void everydayPricesAtEveryRate();
@@ -431,6 +433,52 @@ void TestCalculation::deals()
     QTEST(texts.amountDue, "due");
     QTEST(texts.discount, "discount");
     QCOMPARE(texts.rate, rate);
+}
+
+// How the rate box was read, and what is missing to reach a threshold.
+void TestCalculation::reading_data()
+{
+    QTest::addColumn<BoxTexts>("before");
+    QTest::addColumn<QString>("reading");
+    auto spent = [](const QString &amount, const QString &rate) {
+        return boxes(u""_qs, u""_qs, amount, u""_qs, u""_qs, rate);
+    };
+    QTest::newRow("rate") << spent(u"100"_qs, u"85折"_qs) << u"8.5折"_qs;
+    QTest::newRow("stacked rates")
+        << spent(u"500"_qs, u"8.5折再95折"_qs) << u"8.5折再9.5折，合8.075折"_qs;
+    QTest::newRow("reduction reached") << spent(u"350"_qs, u"满300减40"_qs) << u"满300元减40元"_qs;
+    QTest::newRow("reduction not reached")
+        << spent(u"250"_qs, u"满300减40"_qs) << u"满300元减40元；还差50元可减40元"_qs;
+    QTest::newRow("next tier")
+        << spent(u"250"_qs, u"满99-10，满199-30，满299-50"_qs)
+        << u"满99元减10元、满199元减30元、满299元减50元；还差49元可减50元"_qs;
+    QTest::newRow("many tiers") << spent(u"10"_qs, u"满1-0.1 满2-0.2 满3-0.3 满4-0.4"_qs)
+                                << u"满1元减0.1元、满2元减0.2元、满3元减0.3元等4档"_qs;
+    QTest::newRow("cap") << spent(u"900"_qs, u"每满300减40最多减80"_qs)
+                         << u"每满300元减40元，最多减80元"_qs;
+    QTest::newRow("threshold after a rate")
+        << spent(u"240"_qs, u"8折+满200减20"_qs) << u"8折再满200元减20元；还差8元可减20元"_qs;
+    QTest::newRow("threshold on a rate")
+        << spent(u"900"_qs, u"满1000元8.8折"_qs) << u"满1000元打8.8折；还差100元可打8.8折"_qs;
+    QTest::newRow("amount off") << spent(u"500"_qs, u"立减50"_qs) << u"减50元"_qs;
+    QTest::newRow("second half price")
+        << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"第二件半价"_qs) << u"第2件5折"_qs;
+    QTest::newRow("items not reached")
+        << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"满3件7折"_qs)
+        << u"满3件打7折；还差1件可打7折"_qs;
+    QTest::newRow("buy one get one")
+        << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"買一送一"_qs) << u"买1送1"_qs;
+    QTest::newRow("rate from what is paid")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"216"_qs, u""_qs, u""_qs) << u"7.2折"_qs;
+    QTest::newRow("reminder") << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs, u""_qs)
+                              << QString();
+}
+
+void TestCalculation::reading()
+{
+    QFETCH(BoxTexts, before);
+    BoxTexts texts = before;
+    QTEST(::calculate(texts).reading, "reading");
 }
 
 // Where a rule cannot be read whole, or an offer over the quantity has no

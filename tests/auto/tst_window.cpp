@@ -45,6 +45,7 @@ private Q_SLOTS:
     void ruleThatCannotBeReadChangesNoBox_data();
     void ruleThatCannotBeReadChangesNoBox();
     void rateFromWhatIsPaid();
+    void rateBoxTellsHowItWasRead();
     void menuCommands();
     void menuBarShowsItsItems();
     void labelClicks_data();
@@ -488,6 +489,26 @@ void TestWindow::rateFromWhatIsPaid()
     QCOMPARE(box("Text6")->text(), u"7.2"_qs);
     QCOMPARE(box("Text5")->text(), u"84"_qs);
     QCOMPARE(box("Text4")->text(), u"216"_qs);
+}
+
+// After 计算 the rate box's tool tip and accessible description tell how
+// its text was read; the next click that calculates nothing clears them.
+void TestWindow::rateBoxTellsHowItWasRead()
+{
+    enter(box("Text3"), u"250"_qs, false);
+    enter(box("Text6"), u"满300减40"_qs, true);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    const QString reading = u"满300元减40元；还差50元可减40元"_qs;
+    QCOMPARE(box("Text6")->toolTip(), reading);
+    QCOMPARE(box("Text6")->accessibleDescription(), u"必填。"_qs + reading);
+    QCOMPARE(box("Text4")->text(), u"250"_qs);
+
+    box("Text4")->clear();
+    box("Text6")->clear();
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(m_services->calls.size(), 1);
+    QVERIFY(box("Text6")->toolTip().isEmpty());
+    QCOMPARE(box("Text6")->accessibleDescription(), u"必填"_qs);
 }
 
 // Each command runs once the click that chose it has been handled, the
