@@ -61,7 +61,6 @@ inline char asciiForm(QChar c)
 std::string asciiFold(QStringView text)
 {
     std::string out;
-    out.reserve(static_cast<std::size_t>(std::min<qsizetype>(text.size(), 64)));
     bool point = false;
     bool exponent = false;
     int commas = 0;
@@ -259,6 +258,9 @@ constexpr std::u16string_view currencies[] = {
 // The length of the currency sign or code the text begins with, or 0.
 qsizetype currencyLength(QStringView text)
 {
+    // Most numbers have none: their first character decides at once.
+    if (text.isEmpty() || asciiForm(text.front()))
+        return 0;
     for (std::u16string_view currency : currencies) {
         const QStringView mark(currency.data(), static_cast<qsizetype>(currency.size()));
         if (text.startsWith(mark, Qt::CaseInsensitive))

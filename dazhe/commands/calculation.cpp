@@ -105,7 +105,7 @@ std::optional<CalculateReport> reportOf(const std::optional<CalculateOutcome> &o
 {
     if (!outcome)
         return std::nullopt;
-    return CalculateReport{*outcome, {}};
+    return CalculateReport{*outcome, {}, {}};
 }
 
 // One click at a precision; nothing when a number read at it was too short
@@ -115,10 +115,10 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
     // The rate box alone also reads the words shops write for rates.
     const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate, precision);
     if (rate && !rate->unread.isEmpty())
-        return CalculateReport{CalculateOutcome::RateUnreadable, rate->unread};
+        return CalculateReport{CalculateOutcome::RateUnreadable, rate->unread, {}};
     const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
     if (rate && rate->needsQuantity() && !itemsGiven)
-        return CalculateReport{CalculateOutcome::QuantityMissing, boxes.rate.trimmed()};
+        return CalculateReport{CalculateOutcome::QuantityMissing, boxes.rate.trimmed(), {}};
 
     const std::optional<CalculateOutcome> spentWritten = writeAmountSpent(boxes, precision);
     if (spentWritten != CalculateOutcome::Calculated)
@@ -130,7 +130,7 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
     const std::optional<Number> quantity =
         itemsGiven ? numbertext::toNumber(boxes.quantity, precision) : std::nullopt;
     if (!rate || !spent)
-        return CalculateReport{CalculateOutcome::ArithmeticError, {}};
+        return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     std::vector<const Number *> numbers{&*spent, price ? &*price : nullptr,
                                         quantity ? &*quantity : nullptr};
     deal::addShortened(*rate, numbers);
@@ -141,14 +141,19 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
         });
     if (due != CalculateOutcome::Calculated)
         return reportOf(due);
-    return reportOf(writeDiscount(boxes, precision));
+    std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
+    if (report && report->outcome == CalculateOutcome::Calculated) {
+        const deal::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
+        report->reading = ratereading::describe(*rate, spent->value, items);
+    }
+    return report;
 }
 
 // With the rate box empty: the rate the amount spent and the amount due
 // make, in tenths, where both hold numbers and the amount spent is not 0.
 std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision)
 {
-    const CalculateReport missing{CalculateOutcome::RateMissing, {}};
+    const CalculateReport missing{CalculateOutcome::RateMissing, {}, {}};
     const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
     if (!holdsNumber(boxes.amountDue) || !(itemsGiven || holdsNumber(boxes.amountSpent)))
         return missing;
@@ -164,34 +169,24 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
         return missing;
     boxes = std::move(texts);
     if (!spent || !due)
-        return CalculateReport{CalculateOutcome::ArithmeticError, {}};
+        return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     const std::optional<CalculateOutcome> tenths =
         write(boxes.rate, {&*spent, &*due}, [&](const deal::Corner &at) -> std::optional<Decimal> {
             return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
         });
     if (tenths != CalculateOutcome::Calculated)
         return reportOf(tenths);
-    return reportOf(writeDiscount(boxes, precision));
-}
-
-// How the rate box of a finished calculation was read.
-QString readingOf(const BoxTexts &boxes)
-{
-    const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate);
-    const std::optional<Number> spent = numbertext::toNumber(boxes.amountSpent);
-    if (!rate || !spent)
-        return {};
-    std::optional<Number> price;
-    std::optional<Number> quantity;
-    if (!boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty()) {
-        price = numbertext::toNumber(boxes.unitPrice);
-        quantity = numbertext::toNumber(boxes.quantity);
+    std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
+    if (report && report->outcome == CalculateOutcome::Calculated) {
+        if (const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate))
+            report->reading = ratereading::describe(*rate, spent->value, {});
     }
-    const deal::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
-    return ratereading::describe(*rate, spent->value, items);
+    return report;
 }
 
-CalculateReport calculateOnce(BoxTexts &boxes)
+} // namespace
+
+CalculateReport calculate(BoxTexts &boxes)
 {
     auto at = [&boxes](Precision precision) {
         return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
@@ -205,14 +200,4 @@ CalculateReport calculateOnce(BoxTexts &boxes)
         return *report;
     boxes = before;
     return *at(Precision::All);
-}
-
-} // namespace
-
-CalculateReport calculate(BoxTexts &boxes)
-{
-    CalculateReport report = calculateOnce(boxes);
-    if (report.outcome == CalculateOutcome::Calculated)
-        report.reading = readingOf(boxes);
-    return report;
 }

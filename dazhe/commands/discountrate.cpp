@@ -104,12 +104,18 @@ private:
         while (m_at < m_text.size() && isSeparator(m_text[m_at]))
             ++m_at;
     }
+    // Compared here rather than with startsWith: a text of many rules asks
+    // this most, and most words differ in their first character.
     bool take(std::u16string_view word)
     {
-        const QStringView w(word.data(), static_cast<qsizetype>(word.size()));
-        if (!rest().startsWith(w))
+        const auto size = static_cast<qsizetype>(word.size());
+        if (m_text.size() - m_at < size)
             return false;
-        m_at += w.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            if (m_text[m_at + i].unicode() != word[static_cast<std::size_t>(i)])
+                return false;
+        }
+        m_at += size;
         return true;
     }
     bool takeAny(std::initializer_list<std::u16string_view> words)
@@ -375,7 +381,7 @@ std::optional<Rate> Reader::read(QStringView original)
         if (startsLikeRule())
             stop(0);
         rate.steps.push_back(Tenths{Number{}, std::nullopt});
-        return m_beyondRange ? std::nullopt : std::optional(rate);
+        return m_beyondRange ? std::nullopt : std::optional(std::move(rate));
     }
     rate.steps.push_back(std::move(*first));
     while (m_at < m_text.size()) {
@@ -402,7 +408,7 @@ std::optional<Rate> Reader::read(QStringView original)
             stop(joined ? start : stepStart);
         break;
     }
-    return m_beyondRange ? std::nullopt : std::optional(rate);
+    return m_beyondRange ? std::nullopt : std::optional(std::move(rate));
 }
 
 } // namespace
@@ -419,8 +425,9 @@ bool Rate::needsQuantity() const
 std::optional<Rate> toRate(QStringView text, Precision precision)
 {
     QString simple(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        simple[i] = simplified(text[i]);
+    QChar *out = simple.data();
+    for (QChar c : text)
+        *out++ = simplified(c);
     return Reader(simple, precision).read(text);
 }
 

@@ -29,7 +29,7 @@ private Q_SLOTS:
 void TestCommands::missingRateReminds()
 {
     RecordingServices services;
-    commands::reportCalculation({CalculateOutcome::RateMissing, {}}, services);
+    commands::reportCalculation({CalculateOutcome::RateMissing, {}, {}}, services);
     const QList<Call> expected{
         Call::messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(services.calls, expected);
@@ -38,7 +38,7 @@ void TestCommands::missingRateReminds()
 void TestCommands::faultWarns()
 {
     RecordingServices services;
-    commands::reportCalculation({CalculateOutcome::ArithmeticError, {}}, services);
+    commands::reportCalculation({CalculateOutcome::ArithmeticError, {}, {}}, services);
     QCOMPARE(services.calls.size(), 1);
     QCOMPARE(services.calls[0].what, u"messageBox"_qs);
     QCOMPARE(services.calls[0].icon, std::optional(Services::MessageIcon::Warning));
@@ -49,7 +49,7 @@ void TestCommands::faultWarns()
 void TestCommands::calculationShowsNothing()
 {
     RecordingServices services;
-    commands::reportCalculation({CalculateOutcome::Calculated, {}}, services);
+    commands::reportCalculation({CalculateOutcome::Calculated, {}, {}}, services);
     QVERIFY(services.calls.isEmpty());
 }
 
@@ -59,12 +59,15 @@ void TestCommands::ruleMessages_data()
 {
     QTest::addColumn<CalculateReport>("report");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("unread") << CalculateReport{CalculateOutcome::RateUnreadable, u"满300送40"_qs}
+    QTest::newRow("unread") << CalculateReport{CalculateOutcome::RateUnreadable,
+                                               u"满300送40"_qs,
+                                               {}}
                             << u"几折中的“满300送40”无法识别，没有计算。\r\n"
                                u"请改写或删去这一部分后再计算。"_qs;
-    QTest::newRow("no quantity")
-        << CalculateReport{CalculateOutcome::QuantityMissing, u"第二件半价"_qs}
-        << u"“第二件半价”是按件数的优惠，计算要用到单价和数量。\r\n请先输入单价和数量。"_qs;
+    QTest::newRow("no quantity") << CalculateReport{
+        CalculateOutcome::QuantityMissing,
+        u"第二件半价"_qs,
+        {}} << u"“第二件半价”是按件数的优惠，计算要用到单价和数量。\r\n请先输入单价和数量。"_qs;
 }
 
 void TestCommands::ruleMessages()
