@@ -66,7 +66,8 @@ bool looksLikeRule(QStringView text)
         if (digit(text[i]) >= 0)
             return true;
         for (std::u16string_view word : words) {
-            if (text.sliced(i).startsWith(QStringView(word.data(), qsizetype(word.size()))))
+            if (text[i].unicode() == word.front()
+                && text.sliced(i).startsWith(QStringView(word.data(), qsizetype(word.size()))))
                 return true;
         }
     }
