@@ -295,21 +295,32 @@ void TestNumberText::arithmetic_data()
     QTest::addColumn<QString>("difference");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("wholeQuotient");
+    QTest::addColumn<QString>("quotient"); // to 15 digits
 
     QTest::newRow("tenths") << u"0.1"_qs << u"0.2"_qs << u"0.3"_qs << u"-0.1"_qs << u"0.02"_qs
-                            << u"0"_qs;
-    QTest::newRow("a shop's price at 9.5")
-        << u"12.8"_qs << u"9.5"_qs << u"22.3"_qs << u"3.3"_qs << u"121.6"_qs << u"1"_qs;
+                            << u"0"_qs << u"0.5"_qs;
+    QTest::newRow("a shop's price at 9.5") << u"12.8"_qs << u"9.5"_qs << u"22.3"_qs << u"3.3"_qs
+                                           << u"121.6"_qs << u"1"_qs << u"1.34736842105263"_qs;
     QTest::newRow("three tenths hold three")
-        << u"0.3"_qs << u"0.1"_qs << u"0.4"_qs << u"0.2"_qs << u"0.03"_qs << u"3"_qs;
+        << u"0.3"_qs << u"0.1"_qs << u"0.4"_qs << u"0.2"_qs << u"0.03"_qs << u"3"_qs << u"3"_qs;
     QTest::newRow("by a third") << u"0.9"_qs << u"0.3"_qs << u"1.2"_qs << u"0.6"_qs << u"0.27"_qs
-                                << u"3"_qs;
+                                << u"3"_qs << u"3"_qs;
+    QTest::newRow("two thirds") << u"2"_qs << u"3"_qs << u"5"_qs << u"-1"_qs << u"6"_qs << u"0"_qs
+                                << u"0.666666666666667"_qs;
     QTest::newRow("below zero, rounded down")
-        << u"-7"_qs << u"2"_qs << u"-5"_qs << u"-9"_qs << u"-14"_qs << u"-4"_qs;
+        << u"-7"_qs << u"2"_qs << u"-5"_qs << u"-9"_qs << u"-14"_qs << u"-4"_qs << u"-3.5"_qs;
+    QTest::newRow("half away from zero")
+        << u"-1.000000000000005"_qs << u"1"_qs << u"-0.000000000000005"_qs
+        << u"-2.000000000000005"_qs << u"-1.000000000000005"_qs << u"-2"_qs
+        << u"-1.00000000000001"_qs;
+    QTest::newRow("nineteen places apart")
+        << u"1e19"_qs << u"9"_qs << u"1.0000000000000000009E+19"_qs
+        << u"9.999999999999999991E+18"_qs << u"9E+19"_qs << u"1.111111111111111111E+18"_qs
+        << u"1.11111111111111E+18"_qs;
     QTest::newRow("far apart") << u"1e300"_qs << u"1e-300"_qs
                                << u"1."_qs + QString(599, u'0') + u"1E+300"_qs
                                << u"9."_qs + QString(599, u'9') + u"E+299"_qs << u"1"_qs
-                               << u"1E+600"_qs;
+                               << u"1E+600"_qs << u"1E+600"_qs;
 }
 
 void TestNumberText::arithmetic()
@@ -322,7 +333,9 @@ void TestNumberText::arithmetic()
     QTEST(exact(x - y), "difference");
     QTEST(exact(x * y), "product");
     QTEST(exact(x.wholeQuotient(y)), "wholeQuotient");
+    QTEST(exact(x.quotient(y, 15)), "quotient");
     QCOMPARE(x < y, whole(a + u"e0"_qs) < whole(b));
+    QCOMPARE(y < x, whole(b) < whole(a + u"e0"_qs));
 }
 
 void TestNumberText::toText_data()
