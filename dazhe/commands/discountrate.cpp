@@ -84,8 +84,9 @@ QString quoted(QStringView text)
     return text.first(most).toString() + u'…';
 }
 
-// Reads the rate box's rules from left to right; every reading looks a
-// bounded way ahead, so a text is read in linear time.
+// Reads the rate box's rules from left to right. Each attempt at a rule
+// reads no further than the rule would reach and the few attempts at a
+// place are tried once, so a text is read in linear time.
 class Reader
 {
 public:
@@ -237,9 +238,7 @@ std::optional<Step> Reader::quantityOffer()
             skipSpace();
             if (takeAny({u"免费", u"免单", u"白送"}))
                 offer.price = exactly(0, 0);
-            else if ((offer.tenths = rate(true)))
-                ;
-            else
+            else if (!(offer.tenths = rate(true)))
                 offer.price = number();
             if (offer.tenths || offer.price)
                 return offer;
