@@ -1,6 +1,6 @@
 // The conversions, one whole click of the calculation, and the calculation
-// over inputs from 10 to 1,000,000 characters (its cost should grow
-// linearly). Run: scripts/bench
+// over inputs from 10 to 1,000,000 characters, plain numbers in every box
+// or a rate box of rules (its cost should grow linearly). Run: scripts/bench
 #include "commands/calculation.h"
 #include "runtime/numbertext.h"
 
@@ -66,6 +66,30 @@ void clickOverLongInputs(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * 6);
 }
 BENCHMARK(clickOverLongInputs)->RangeMultiplier(10)->Range(10, 1'000'000)->Complexity();
+
+// The rate box holding state.range(0) characters of tiers (满1-0.5，满2-1，
+// ...), over a plain amount spent: every tier read and tried.
+void clickOverLongRateRules(benchmark::State &state)
+{
+    const auto length = static_cast<qsizetype>(state.range(0));
+    QString rules;
+    for (int i = 1;; ++i) {
+        const QString tier = QStringLiteral("满%1-%2，").arg(i).arg(i * 0.5);
+        if (rules.size() + tier.size() > length)
+            break;
+        rules += tier;
+    }
+    rules += QString(length - rules.size(), u' ');
+    const BoxTexts start{QString(), QString(), QStringLiteral("12345.67"),
+                         QString(), QString(), rules};
+    for (auto _ : state) {
+        BoxTexts texts = start;
+        benchmark::DoNotOptimize(calculate(texts));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(clickOverLongRateRules)->RangeMultiplier(10)->Range(10, 1'000'000)->Complexity();
 
 } // namespace
 

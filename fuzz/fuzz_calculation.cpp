@@ -1,7 +1,10 @@
 // libFuzzer target: one click of "计算" over six arbitrary box texts, given
 // as one input split at 0x1F bytes. Each result written must be the exact
 // decimal result rounded to 15 significant digits, worked out again here on
-// Boost's exact fractions, apart from the calculation's own decimals.
+// Boost's exact fractions, apart from the calculation's own decimals: every
+// step of the rate box as read, and the rate from what is paid. A rule the
+// reading could not finish, or an offer over the quantity without one,
+// must leave every box as it was.
 #include "commands/calculation.h"
 #include "commands/discountrate.h"
 #include "runtime/numbertext.h"
@@ -111,36 +114,134 @@ bool checkStep(const std::optional<cpp_rational> &exact, const QString &before,
     return false;
 }
 
-std::optional<cpp_rational> amountDue(const cpp_rational &spent, const discountrate::Rate &rate)
+cpp_rational rational(const std::optional<numbertext::Number> &number)
 {
-    if (const auto *tenths = std::get_if<discountrate::Tenths>(&rate))
-        return spent * fraction(tenths->value.value) / 10;
-    const auto &reduction = std::get<discountrate::Reduction>(rate);
-    const cpp_rational threshold = fraction(reduction.threshold.value);
-    const cpp_rational off = fraction(reduction.amountOff.value);
-    if (!reduction.forEachWhole)
-        return spent >= threshold ? spent - off : spent;
+    return number ? fraction(number->value) : cpp_rational(0);
+}
+
+// The unit price and quantity, where both boxes are given.
+struct Items
+{
+    std::optional<cpp_rational> price;
+    std::optional<cpp_rational> quantity;
+};
+
+// What a tier takes off; nothing when not reached; false for a zero step.
+bool tierOff(const cpp_rational &amount, const discountrate::Reduction &tier,
+             std::optional<cpp_rational> &off)
+{
+    const cpp_rational threshold = fraction(tier.threshold.value);
+    const cpp_rational each = fraction(tier.amountOff.value);
+    off.reset();
+    if (!tier.forEachWhole) {
+        if (amount >= threshold)
+            off = each;
+        return true;
+    }
     if (threshold == 0)
-        return std::nullopt;
-    return spent - off * cpp_rational(floorOf(spent / threshold));
+        return false;
+    off = each * cpp_rational(floorOf(amount / threshold));
+    if (tier.cap && *off > rational(tier.cap))
+        off = rational(tier.cap);
+    return true;
+}
+
+std::optional<cpp_rational> afterStep(const cpp_rational &amount, const discountrate::Step &step,
+                                      const Items &items)
+{
+    if (const auto *tenths = std::get_if<discountrate::Tenths>(&step)) {
+        if (tenths->threshold && amount < rational(tenths->threshold))
+            return amount;
+        return amount * fraction(tenths->value.value) / 10;
+    }
+    if (const auto *tiers = std::get_if<discountrate::Tiers>(&step)) {
+        std::optional<cpp_rational> best;
+        for (const discountrate::Reduction &tier : tiers->tiers) {
+            std::optional<cpp_rational> off;
+            if (!tierOff(amount, tier, off))
+                return std::nullopt;
+            if (off && (!best || *off > *best))
+                best = off;
+        }
+        return best ? amount - *best : amount;
+    }
+    if (const auto *off = std::get_if<discountrate::AmountOff>(&step))
+        return amount - fraction(off->value.value);
+    const auto &offer = std::get<discountrate::QuantityOffer>(step);
+    const cpp_rational price = *items.price;
+    const cpp_rational quantity = *items.quantity;
+    switch (offer.kind) {
+    case discountrate::QuantityOffer::Kind::EveryNth: {
+        const cpp_rational each =
+            offer.tenths ? price * rational(offer.tenths) / 10 : rational(offer.price);
+        return amount - (price - each) * cpp_rational(floorOf(quantity / offer.count));
+    }
+    case discountrate::QuantityOffer::Kind::Free:
+        return amount
+               - price * offer.free * cpp_rational(floorOf(quantity / (offer.count + offer.free)));
+    case discountrate::QuantityOffer::Kind::AtLeast:
+        return quantity >= offer.count ? amount * rational(offer.tenths) / 10 : amount;
+    }
+    return std::nullopt;
+}
+
+std::optional<cpp_rational> amountDue(const cpp_rational &spent, const discountrate::Rate &rate,
+                                      const Items &items)
+{
+    std::optional<cpp_rational> amount = spent;
+    for (const discountrate::Step &step : rate.steps) {
+        amount = afterStep(*amount, step, items);
+        if (!amount)
+            return std::nullopt;
+    }
+    return amount;
+}
+
+bool unchanged(const BoxTexts &before, const BoxTexts &after)
+{
+    return after.amountSpent == before.amountSpent && after.amountDue == before.amountDue
+           && after.discount == before.discount && after.rate == before.rate;
+}
+
+bool itemsGiven(const BoxTexts &boxes)
+{
+    return !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
+}
+
+// The amount spent from unit price and quantity; whether that step faulted.
+bool checkAmountSpent(const BoxTexts &before, const BoxTexts &after)
+{
+    if (!itemsGiven(before))
+        return false;
+    const std::optional<cpp_rational> price = number(before.unitPrice);
+    const std::optional<cpp_rational> quantity = number(before.quantity);
+    return checkStep(price && quantity ? std::optional(*price * *quantity) : std::nullopt,
+                     before.amountSpent, after.amountSpent);
 }
 
 // The calculation worked out again, step by step over what the boxes held
 // when each step read them.
-void checkResults(const BoxTexts &before, const BoxTexts &after, CalculateOutcome outcome)
+void checkResults(const BoxTexts &before, const BoxTexts &after, const CalculateReport &report)
 {
-    bool faulted = false;
-    if (!before.unitPrice.isEmpty() && !before.quantity.isEmpty()) {
-        const std::optional<cpp_rational> price = number(before.unitPrice);
-        const std::optional<cpp_rational> quantity = number(before.quantity);
-        faulted = checkStep(price && quantity ? std::optional(*price * *quantity) : std::nullopt,
-                            before.amountSpent, after.amountSpent);
+    const std::optional<discountrate::Rate> rate =
+        discountrate::toRate(before.rate, Precision::All);
+    if (rate && !rate->unread.isEmpty()) {
+        check(report.outcome == CalculateOutcome::RateUnreadable && unchanged(before, after));
+        return;
     }
+    if (rate && rate->needsQuantity() && !itemsGiven(before)) {
+        check(report.outcome == CalculateOutcome::QuantityMissing && unchanged(before, after));
+        return;
+    }
+    bool faulted = checkAmountSpent(before, after);
     if (!faulted) {
-        const std::optional<discountrate::Rate> rate =
-            discountrate::toRate(before.rate, Precision::All);
         const std::optional<cpp_rational> spent = number(after.amountSpent);
-        faulted = checkStep(rate && spent ? amountDue(*spent, *rate) : std::nullopt,
+        Items items;
+        if (itemsGiven(before)) {
+            items.price = number(before.unitPrice);
+            items.quantity = number(before.quantity);
+        }
+        faulted = checkStep(rate && spent ? amountDue(*spent, *rate, items) : std::nullopt,
                             before.amountDue, after.amountDue);
     }
     if (!faulted) {
@@ -148,7 +249,49 @@ void checkResults(const BoxTexts &before, const BoxTexts &after, CalculateOutcom
         const std::optional<cpp_rational> due = number(after.amountDue);
         faulted = checkStep(*spent - *due, before.discount, after.discount);
     }
-    check(faulted == (outcome == CalculateOutcome::ArithmeticError));
+    check(faulted == (report.outcome == CalculateOutcome::ArithmeticError));
+}
+
+// With the rate box empty: the reminder and no change, or the rate the
+// amount spent and the amount due make.
+void checkDerivedRate(const BoxTexts &before, const BoxTexts &after, const CalculateReport &report)
+{
+    auto holdsNumber = [](const QString &text) { return numbertext::readNumber(text).length > 0; };
+    const bool given =
+        holdsNumber(before.amountDue) && (itemsGiven(before) || holdsNumber(before.amountSpent));
+    if (report.outcome == CalculateOutcome::RateMissing) {
+        check(unchanged(before, after));
+        if (!given)
+            return;
+        // The amount spent as it would be written, which must be 0.
+        std::optional<cpp_rational> spent = number(before.amountSpent);
+        if (itemsGiven(before)) {
+            const std::optional<cpp_rational> price = number(before.unitPrice);
+            const std::optional<cpp_rational> quantity = number(before.quantity);
+            spent = price && quantity ? shown(*price * *quantity) : std::nullopt;
+        }
+        check(spent && *spent == 0);
+        return;
+    }
+    check(given);
+    if (checkAmountSpent(before, after)) {
+        check(report.outcome == CalculateOutcome::ArithmeticError);
+        return;
+    }
+    const std::optional<cpp_rational> spent = number(after.amountSpent);
+    const std::optional<cpp_rational> due = number(after.amountDue);
+    check(after.amountDue == before.amountDue);
+    if (!spent || !due) {
+        check(report.outcome == CalculateOutcome::ArithmeticError && after.rate == before.rate);
+        return;
+    }
+    check(*spent != 0);
+    if (checkStep(*due * 10 / *spent, before.rate, after.rate)) {
+        check(report.outcome == CalculateOutcome::ArithmeticError);
+        return;
+    }
+    const bool faulted = checkStep(*spent - *due, before.discount, after.discount);
+    check(faulted == (report.outcome == CalculateOutcome::ArithmeticError));
 }
 
 // A text the calculation wrote is wholly a number that reads back to
@@ -172,20 +315,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BoxTexts texts{part(0), part(1), part(2), part(3), part(4), part(5)};
     const BoxTexts before = texts;
 
-    const CalculateOutcome outcome = calculate(texts);
-    check(texts.unitPrice == before.unitPrice && texts.quantity == before.quantity
-          && texts.rate == before.rate);
-    if (outcome == CalculateOutcome::RateMissing) {
-        check(texts.amountSpent == before.amountSpent && texts.amountDue == before.amountDue
-              && texts.discount == before.discount);
-        return 0;
-    }
+    const CalculateReport report = calculate(texts);
+    check(texts.unitPrice == before.unitPrice && texts.quantity == before.quantity);
+    check(texts.rate == before.rate || before.rate.isEmpty());
     checkWritten(before.amountSpent, texts.amountSpent);
     checkWritten(before.amountDue, texts.amountDue);
     checkWritten(before.discount, texts.discount);
+    checkWritten(before.rate, texts.rate);
     // Fractions of thousands of digits take long to reduce; texts that long
     // are left to the other checks.
-    if (size <= 4000)
-        checkResults(before, texts, outcome);
+    if (size > 4000)
+        return 0;
+    if (before.rate.isEmpty())
+        checkDerivedRate(before, texts, report);
+    else
+        checkResults(before, texts, report);
     return 0;
 }

@@ -10,8 +10,20 @@ using boost::multiprecision::cpp_int;
 
 namespace {
 
+// The powers of ten a 64-bit integer holds, the most asked for.
+constexpr int smallPowers = 20;
+constexpr std::uint64_t smallPowerOfTen(int exponent)
+{
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
 cpp_int powerOfTen(std::int64_t exponent)
 {
+    if (exponent < smallPowers)
+        return cpp_int(smallPowerOfTen(static_cast<int>(exponent)));
     return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
 }
 
@@ -55,8 +67,18 @@ Decimal Decimal::fromDigits(std::string_view digits, std::int64_t exponent, bool
     const auto first = digits.find_first_not_of('0');
     if (first == std::string_view::npos)
         return {};
-    // cpp_int would read a leading 0 as octal.
-    cpp_int coefficient(std::string(digits.substr(first)));
+    digits.remove_prefix(first);
+    // A price's few digits go the short way; cpp_int would read a leading 0
+    // as octal.
+    cpp_int coefficient;
+    if (digits.size() < smallPowers) {
+        std::uint64_t value = 0;
+        for (char c : digits)
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        coefficient = value;
+    } else {
+        coefficient = cpp_int(std::string(digits));
+    }
     if (negative)
         coefficient = -coefficient;
     return {std::move(coefficient), exponent};
@@ -104,6 +126,15 @@ std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
     const int sb = b.m_coefficient.sign();
     if (sa != sb || sa == 0)
         return sa <=> sb;
+    // Close together, as prices are, a small power of ten aligns them.
+    const std::int64_t apart = a.m_exponent - b.m_exponent;
+    if (apart > -smallPowers && apart < smallPowers) {
+        const int order =
+            apart >= 0
+                ? cpp_int(a.m_coefficient * smallPowerOfTen(int(apart))).compare(b.m_coefficient)
+                : a.m_coefficient.compare(b.m_coefficient * smallPowerOfTen(int(-apart)));
+        return order <=> 0;
+    }
     // Far apart, the leading digits' places decide, without aligning.
     const std::int64_t la = a.leadingExponent();
     const std::int64_t lb = b.leadingExponent();
@@ -131,6 +162,23 @@ Decimal Decimal::wholeQuotient(const Decimal &divisor) const
     if (!remainder.is_zero() && (numerator.sign() < 0) != (denominator.sign() < 0))
         --quotient;
     return {std::move(quotient), 0};
+}
+
+Decimal Decimal::quotient(const Decimal &divisor, int digits) const
+{
+    if (isZero())
+        return {};
+    // Enough places that the whole quotient has a digit past those kept: the
+    // digits after that one, which the division drops, cannot move a
+    // rounding that only asks whether that digit is at least 5.
+    const cpp_int numerator = abs(m_coefficient);
+    const cpp_int denominator = abs(divisor.m_coefficient);
+    const std::int64_t shift =
+        std::max<std::int64_t>(0, digits + 2 + fewestDigits(denominator) - fewestDigits(numerator));
+    cpp_int quotient = numerator * powerOfTen(shift) / denominator;
+    if (isNegative() != divisor.isNegative())
+        quotient = -quotient;
+    return Decimal(std::move(quotient), m_exponent - divisor.m_exponent - shift).rounded(digits);
 }
 
 Decimal Decimal::rounded(int digits) const

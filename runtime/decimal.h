@@ -42,6 +42,10 @@ public:
     // must not be zero: how many whole divisors this holds.
     Decimal wholeQuotient(const Decimal &divisor) const;
 
+    // This divided by the divisor, which must not be zero, rounded to at
+    // most `digits` significant digits as rounded() rounds.
+    Decimal quotient(const Decimal &divisor, int digits) const;
+
     // This with at most `digits` significant digits, halves rounded away
     // from zero as shops and calculators round.
     Decimal rounded(int digits) const;

@@ -53,18 +53,43 @@ inline char asciiForm(QChar c)
     return otherForm(u);
 }
 
-// The text in ASCII up to the first character that can be part of no number.
+// The text in ASCII as far as it can still be one number: up to the first
+// character that can be part of none, a second point or exponent mark, a
+// sign anywhere but after the exponent mark, or a comma that cannot separate
+// thousands there. Stopping there keeps every reading as short as its
+// number, so that a text of many numbers is read in linear time.
 std::string asciiFold(QStringView text)
 {
-    std::string out(static_cast<std::size_t>(text.size()), '\0');
-    std::size_t length = 0;
+    std::string out;
+    bool point = false;
+    bool exponent = false;
+    int commas = 0;
+    int group = 0; // digits since the start or the last comma
     for (QChar c : text) {
         const char a = asciiForm(c);
         if (!a)
             break;
-        out[length++] = a;
+        if (a >= '0' && a <= '9') {
+            ++group;
+        } else if (a == '.') {
+            if (point || exponent)
+                break;
+            point = true;
+        } else if (a == 'e' || a == 'E') {
+            if (exponent)
+                break;
+            exponent = true;
+        } else if (a == '+' || a == '-') {
+            if (out.empty() || (out.back() != 'e' && out.back() != 'E'))
+                break;
+        } else { // a comma
+            if (point || exponent || group < 1 || group > 3 || (commas > 0 && group != 3))
+                break;
+            ++commas;
+            group = 0;
+        }
+        out += a;
     }
-    out.resize(length);
     return out;
 }
 
@@ -157,7 +182,8 @@ struct Mantissa
 
 // The number an ASCII text that begins with one begins with (digits, or a
 // point and digits), and its length.
-Reading readUnsigned(std::string_view text, Precision precision, bool negative)
+// A shift moves its point that many places: 4 for a 万 after it.
+Reading readUnsigned(std::string_view text, Precision precision, bool negative, int shift = 0)
 {
     std::size_t at = 0;
     auto skipDigits = [&text, &at] {
@@ -183,6 +209,7 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative)
             at = end;
         }
     }
+    exponent += shift;
     const auto length = static_cast<qsizetype>(at);
 
     std::size_t first = 0;
@@ -222,9 +249,57 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative)
     return {std::move(number), length};
 }
 
-bool isYuanSign(QChar c)
+// What shops print before a price's digits, longest first so that HK$ is
+// not read as a $ after HK.
+constexpr std::u16string_view currencies[] = {
+    u"MOP$", u"NT$", u"HK$", u"US$", u"RMB", u"CNY", u"人民币", u"人民幣", u"$", u"＄", u"¥", u"￥",
+};
+
+// The length of the currency sign or code the text begins with, or 0.
+qsizetype currencyLength(QStringView text)
 {
-    return c == u'¥' || c == u'￥';
+    // Most numbers have none: their first character decides at once.
+    if (text.isEmpty() || asciiForm(text.front()))
+        return 0;
+    for (std::u16string_view currency : currencies) {
+        const QStringView mark(currency.data(), static_cast<qsizetype>(currency.size()));
+        if (text.startsWith(mark, Qt::CaseInsensitive))
+            return mark.size();
+    }
+    return 0;
+}
+
+// The characters a price label ends with: the 价 of 到手价 and 秒杀价, the 后
+// of 券后, the 额 of 金额, the 计 of 合计, the 售 of 仅售, the 至 of 低至 and the
+// like, in both scripts. A label is Chinese words that end so.
+bool endsLabel(QChar c)
+{
+    constexpr std::u16string_view finals = u"价價后後格额額计計付收售手需约約至要惠款量";
+    return finals.find(c.unicode()) != std::u16string_view::npos;
+}
+
+// The length of a price label and its colon the text begins with, or 0: the
+// longest run of at most a few Chinese characters that ends a label.
+qsizetype labelLength(QStringView text)
+{
+    constexpr qsizetype longestLabel = 12;
+    qsizetype label = 0;
+    for (qsizetype i = 0; i < std::min(text.size(), longestLabel); ++i) {
+        if (text[i].script() != QChar::Script_Han)
+            break;
+        if (endsLabel(text[i]))
+            label = i + 1;
+    }
+    if (label == 0)
+        return 0;
+    if (label < text.size() && (text[label] == u'：' || text[label] == u':'))
+        ++label;
+    return label;
+}
+
+bool isTenThousand(QStringView text)
+{
+    return text.startsWith(u'万') || text.startsWith(u'萬');
 }
 
 } // namespace
@@ -240,17 +315,23 @@ QStringView afterSpace(QStringView text)
 Reading readNumber(QStringView text, Precision precision)
 {
     QStringView rest = afterSpace(text);
+    rest = afterSpace(rest.sliced(labelLength(rest)));
     const char sign = rest.isEmpty() ? 0 : asciiForm(rest.front());
     if (sign == '+' || sign == '-')
         rest = rest.sliced(1);
-    if (!rest.isEmpty() && isYuanSign(rest.front()))
-        rest = rest.sliced(1);
+    if (const qsizetype currency = currencyLength(rest))
+        rest = afterSpace(rest.sliced(currency));
     std::string number = asciiFold(rest);
     const std::size_t separators = dropThousandsSeparators(number);
     if (!beginsWithNumber(number))
         return {Number{}, 0}; // "-" alone, "--5" or "-abc"
     Reading magnitude = readUnsigned(number, precision, sign == '-');
-    magnitude.length += text.size() - rest.size() + static_cast<qsizetype>(separators);
+    const qsizetype prefix = text.size() - rest.size() + static_cast<qsizetype>(separators);
+    if (isTenThousand(rest.sliced(magnitude.length + static_cast<qsizetype>(separators)))) {
+        magnitude = readUnsigned(number, precision, sign == '-', 4);
+        magnitude.length += 1;
+    }
+    magnitude.length += prefix;
     return magnitude;
 }
 

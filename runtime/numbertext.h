@@ -28,18 +28,22 @@ struct Number
     std::optional<Decimal> beyond; // nothing when the value is exact
 };
 
-// The number the text begins with, after leading white space: an optional
-// sign, an optional yuan sign (¥ or ￥), digits with an optional decimal
-// point and an optional exponent, read as the exact decimal it writes. Commas
-// may group the whole-number part in thousands (1,299 or 12,345,678.5: one to
-// three digits, then groups of exactly three); any other comma ends the
-// number (1,5 is 1). Text that begins with no number reads as 0. Full-width
-// digits, signs, points, commas and exponent marks (and the ideographic full
-// stop as a point) read like their ASCII forms, as a Chinese input method in
-// full-width mode types them; so does the minus sign U+2212 of text copied
-// from a typeset page. The range is a double's: nothing comes back for a
-// number beyond the largest double (1.7976931348623157E+308), and a number
-// below 1E-324 reads as zero.
+// The number the text begins with, as shop pages print prices: after
+// leading white space, an optional price label (Chinese words ending as
+// 到手价, 券后, 合计 or 低至 end, with or without a colon), an optional sign,
+// an optional currency sign or code (¥ ￥ $ NT$ HK$ MOP$ US$ RMB CNY 人民币),
+// white space and line breaks between them, then digits with an optional
+// decimal point and an optional exponent, read as the exact decimal it
+// writes, and a 万 right after them multiplies by 10 000. Commas may group
+// the whole-number part in thousands (1,299 or 12,345,678.5: one to three
+// digits, then groups of exactly three); any other comma ends the number
+// (1,5 is 1). Text that begins with no number (Latin words such as abc12
+// too) reads as 0. Full-width digits, signs, points, commas and exponent
+// marks (and the ideographic full stop as a point) read like their ASCII
+// forms, as a Chinese input method in full-width mode types them; so does
+// the minus sign U+2212 of text copied from a typeset page. The range is a
+// double's: nothing comes back for a number beyond the largest double
+// (1.7976931348623157E+308), and a number below 1E-324 reads as zero.
 std::optional<Number> toNumber(QStringView text, Precision precision = Precision::Leading);
 
 // A number at the start of a text, read as toNumber reads it.

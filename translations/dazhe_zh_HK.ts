@@ -79,6 +79,10 @@
         <source>打开网页 http://%1</source>
         <translation>打開網頁 http://%1</translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialogAccessible</name>
@@ -133,6 +137,22 @@
         <source>正在打开网页</source>
         <translation>正在打開網頁</translation>
     </message>
+    <message>
+        <source>几折中的“%1”无法识别，没有计算。<byte value="xd"/>
+请改写或删去这一部分后再计算。</source>
+        <translation>幾折中的「%1」無法識別，沒有計算。<byte value="xd"/>
+請改寫或刪去這一部分後再計算。</translation>
+    </message>
+    <message>
+        <source>“%1”是按件数的优惠，计算要用到单价和数量。<byte value="xd"/>
+请先输入单价和数量。</source>
+        <translation>「%1」是按件數的優惠，計算要用到單價和數量。<byte value="xd"/>
+請先輸入單價和數量。</translation>
+    </message>
+    <message>
+        <source>几折 %1，折扣金额 %2</source>
+        <translation>幾折 %1，折扣金額 %2</translation>
+    </message>
 </context>
 <context>
     <name>information</name>
@@ -157,6 +177,84 @@
     <message>
         <source>关于</source>
         <translation>關於</translation>
+    </message>
+</context>
+<context>
+    <name>ratereading</name>
+    <message>
+        <source>满%1元打%2折</source>
+        <translation>滿%1元打%2折</translation>
+    </message>
+    <message>
+        <source>%1折</source>
+        <translation>%1折</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>等%1档</source>
+        <translation>等%1檔</translation>
+    </message>
+    <message>
+        <source>减%1元</source>
+        <translation>減%1元</translation>
+    </message>
+    <message>
+        <source>第%1件%2折</source>
+        <translation>第%1件%2折</translation>
+    </message>
+    <message>
+        <source>第%1件%2元</source>
+        <translation>第%1件%2元</translation>
+    </message>
+    <message>
+        <source>买%1送%2</source>
+        <translation>買%1送%2</translation>
+    </message>
+    <message>
+        <source>满%1件打%2折</source>
+        <translation>滿%1件打%2折</translation>
+    </message>
+    <message>
+        <source>还差%1元可减%2元</source>
+        <translation>還差%1元可減%2元</translation>
+    </message>
+    <message>
+        <source>还差%1元可打%2折</source>
+        <translation>還差%1元可打%2折</translation>
+    </message>
+    <message>
+        <source>还差%1件可打%2折</source>
+        <translation>還差%1件可打%2折</translation>
+    </message>
+    <message>
+        <source>再</source>
+        <translation>再</translation>
+    </message>
+    <message>
+        <source>，合%1折</source>
+        <translation>，合%1折</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <source>每满%1元减%2元</source>
+        <translation>每滿%1元減%2元</translation>
+    </message>
+    <message>
+        <source>满%1元减%2元</source>
+        <translation>滿%1元減%2元</translation>
+    </message>
+    <message>
+        <source>，最多减%1元</source>
+        <translation>，最多減%1元</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,13 @@
 #include "commands/calculation.h"
 
+#include "commands/dealamount.h"
 #include "commands/discountrate.h"
+#include "commands/ratereading.h"
 #include "runtime/numbertext.h"
 
-#include <array>
 #include <optional>
-#include <tuple>
 #include <utility>
-#include <variant>
+#include <vector>
 
 namespace {
 
@@ -19,28 +19,29 @@ using numbertext::Precision;
 // or the step cannot be taken (每满0减5).
 using Written = std::optional<QString>;
 
+// Beyond this many numbers that kept only their leading digits, a click is
+// taken again with every digit read rather than at all their ends.
+constexpr std::size_t mostShortened = 6;
+
 // The text of a step's exact result over numbers read from the boxes, or
 // nothing when the reading was too short to be sure of it. Where a number
 // kept only its leading digits, the step is taken at each end of the range
 // that number lies in: every step grows or falls with each of its numbers
 // between the places where the rule changes, so where the texts at all the
 // ends agree, the text of the whole number is theirs too.
-template<std::size_t N, typename Step>
-std::optional<Written> textOf(const std::array<const Number *, N> &numbers, Step step)
+template<typename Step>
+std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step)
 {
+    std::vector<const Number *> shortened;
+    for (const Number *number : numbers) {
+        if (number && number->beyond)
+            shortened.push_back(number);
+    }
+    if (shortened.size() > mostShortened)
+        return std::nullopt;
     std::optional<Written> agreed;
-    for (unsigned corner = 0; corner < (1u << N); ++corner) {
-        std::array<Decimal, N> values;
-        bool exists = true;
-        for (std::size_t i = 0; i < N && exists; ++i) {
-            const bool far = (corner >> i) & 1;
-            exists = !far || numbers[i]->beyond;
-            if (exists)
-                values[i] = far ? *numbers[i]->beyond : numbers[i]->value;
-        }
-        if (!exists)
-            continue;
-        const std::optional<Decimal> result = std::apply(step, values);
+    for (unsigned ends = 0; ends < (1u << shortened.size()); ++ends) {
+        const std::optional<Decimal> result = step(deal::Corner(shortened, ends));
         Written text = result ? numbertext::toText(*result) : std::nullopt;
         if (!agreed)
             agreed = std::move(text);
@@ -50,101 +51,154 @@ std::optional<Written> textOf(const std::array<const Number *, N> &numbers, Step
     return agreed;
 }
 
-std::optional<Decimal> product(const Decimal &a, const Decimal &b)
+// Whether a box holds a number: text that begins with one.
+bool holdsNumber(const QString &text)
 {
-    return a * b;
+    return numbertext::readNumber(text).length > 0;
 }
 
-std::optional<Decimal> difference(const Decimal &a, const Decimal &b)
+// Writes a step's text into its box; nothing when the reading was too
+// short to be sure of it, a fault when it lies beyond the range.
+template<typename Step>
+std::optional<CalculateOutcome> write(QString &box, const std::vector<const Number *> &numbers,
+                                      Step step)
 {
-    return a - b;
-}
-
-// The product first, then the division by 10.
-std::optional<Decimal> atRate(const Decimal &spent, const Decimal &tenths)
-{
-    return spent * tenths * Decimal(1, -1);
-}
-
-std::optional<Decimal> afterReduction(const Decimal &spent, const Decimal &threshold,
-                                      const Decimal &amountOff)
-{
-    return spent >= threshold ? spent - amountOff : spent;
-}
-
-std::optional<Decimal> afterEachReduction(const Decimal &spent, const Decimal &step,
-                                          const Decimal &amountOff)
-{
-    if (step.isZero())
+    const std::optional<Written> text = textOf(numbers, step);
+    if (!text)
         return std::nullopt;
-    return spent - amountOff * spent.wholeQuotient(step);
+    if (!*text)
+        return CalculateOutcome::ArithmeticError;
+    box = **text;
+    return CalculateOutcome::Calculated;
 }
 
-std::optional<Written> amountDue(const Number &spent, const discountrate::Rate &rate)
+// The amount spent, from unit price and quantity where both are given.
+std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes, Precision precision)
 {
-    if (const auto *tenths = std::get_if<discountrate::Tenths>(&rate))
-        return textOf<2>({&spent, &tenths->value}, atRate);
-    const auto &reduction = std::get<discountrate::Reduction>(rate);
-    return textOf<3>({&spent, &reduction.threshold, &reduction.amountOff},
-                     reduction.forEachWhole ? afterEachReduction : afterReduction);
+    if (boxes.unitPrice.isEmpty() || boxes.quantity.isEmpty())
+        return CalculateOutcome::Calculated;
+    const std::optional<Number> price = numbertext::toNumber(boxes.unitPrice, precision);
+    const std::optional<Number> quantity = numbertext::toNumber(boxes.quantity, precision);
+    if (!price || !quantity)
+        return CalculateOutcome::ArithmeticError;
+    return write(boxes.amountSpent, {&*price, &*quantity},
+                 [&](const deal::Corner &at) -> std::optional<Decimal> {
+                     return at(*price) * at(*quantity);
+                 });
+}
+
+// The discount amount, from the amount spent and the amount due as shown.
+std::optional<CalculateOutcome> writeDiscount(BoxTexts &boxes, Precision precision)
+{
+    const std::optional<Number> spent = numbertext::toNumber(boxes.amountSpent, precision);
+    const std::optional<Number> due = numbertext::toNumber(boxes.amountDue, precision);
+    if (!spent || !due)
+        return CalculateOutcome::ArithmeticError;
+    return write(
+        boxes.discount, {&*spent, &*due},
+        [&](const deal::Corner &at) -> std::optional<Decimal> { return at(*spent) - at(*due); });
+}
+
+// A click's outcome once its steps are written; nothing while a reading was
+// too short, so that the click is taken again.
+std::optional<CalculateReport> reportOf(const std::optional<CalculateOutcome> &outcome)
+{
+    if (!outcome)
+        return std::nullopt;
+    return CalculateReport{*outcome, {}, {}};
 }
 
 // One click at a precision; nothing when a number read at it was too short
 // to be sure of a result, and the boxes are then as they were.
-std::optional<CalculateOutcome> calculateAt(BoxTexts &boxes, Precision precision)
+std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
 {
-    auto number = [precision](const QString &text) {
-        return numbertext::toNumber(text, precision);
-    };
-
-    if (!boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty()) {
-        const std::optional<Number> price = number(boxes.unitPrice);
-        const std::optional<Number> quantity = number(boxes.quantity);
-        if (!price || !quantity)
-            return CalculateOutcome::ArithmeticError;
-        const std::optional<Written> spent = textOf<2>({&*price, &*quantity}, product);
-        if (!spent)
-            return std::nullopt;
-        if (!*spent)
-            return CalculateOutcome::ArithmeticError;
-        boxes.amountSpent = **spent;
-    }
-
     // The rate box alone also reads the words shops write for rates.
     const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate, precision);
-    const std::optional<Number> spent = number(boxes.amountSpent);
-    if (!rate || !spent)
-        return CalculateOutcome::ArithmeticError;
-    const std::optional<Written> due = amountDue(*spent, *rate);
-    if (!due)
-        return std::nullopt;
-    if (!*due)
-        return CalculateOutcome::ArithmeticError;
-    boxes.amountDue = **due;
+    if (rate && !rate->unread.isEmpty())
+        return CalculateReport{CalculateOutcome::RateUnreadable, rate->unread, {}};
+    const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
+    if (rate && rate->needsQuantity() && !itemsGiven)
+        return CalculateReport{CalculateOutcome::QuantityMissing, boxes.rate.trimmed(), {}};
 
-    const std::optional<Number> dueRead = number(boxes.amountDue);
-    const std::optional<Written> discount = textOf<2>({&*spent, &*dueRead}, difference);
-    if (!discount)
-        return std::nullopt;
-    if (!*discount)
-        return CalculateOutcome::ArithmeticError;
-    boxes.discount = **discount;
-    return CalculateOutcome::Calculated;
+    const std::optional<CalculateOutcome> spentWritten = writeAmountSpent(boxes, precision);
+    if (spentWritten != CalculateOutcome::Calculated)
+        return reportOf(spentWritten);
+
+    const std::optional<Number> spent = numbertext::toNumber(boxes.amountSpent, precision);
+    const std::optional<Number> price =
+        itemsGiven ? numbertext::toNumber(boxes.unitPrice, precision) : std::nullopt;
+    const std::optional<Number> quantity =
+        itemsGiven ? numbertext::toNumber(boxes.quantity, precision) : std::nullopt;
+    if (!rate || !spent)
+        return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
+    std::vector<const Number *> numbers{&*spent, price ? &*price : nullptr,
+                                        quantity ? &*quantity : nullptr};
+    deal::addShortened(*rate, numbers);
+    const std::optional<CalculateOutcome> due =
+        write(boxes.amountDue, numbers, [&](const deal::Corner &at) -> std::optional<Decimal> {
+            const deal::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
+            return deal::amountDue(at(*spent), *rate, items, at);
+        });
+    if (due != CalculateOutcome::Calculated)
+        return reportOf(due);
+    std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
+    if (report && report->outcome == CalculateOutcome::Calculated) {
+        const deal::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
+        report->reading = ratereading::describe(*rate, spent->value, items);
+    }
+    return report;
+}
+
+// With the rate box empty: the rate the amount spent and the amount due
+// make, in tenths, where both hold numbers and the amount spent is not 0.
+std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision)
+{
+    const CalculateReport missing{CalculateOutcome::RateMissing, {}, {}};
+    const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
+    if (!holdsNumber(boxes.amountDue) || !(itemsGiven || holdsNumber(boxes.amountSpent)))
+        return missing;
+    BoxTexts texts = boxes;
+    const std::optional<CalculateOutcome> spentWritten = writeAmountSpent(texts, precision);
+    if (spentWritten != CalculateOutcome::Calculated) {
+        boxes = std::move(texts);
+        return reportOf(spentWritten);
+    }
+    const std::optional<Number> spent = numbertext::toNumber(texts.amountSpent, precision);
+    const std::optional<Number> due = numbertext::toNumber(texts.amountDue, precision);
+    if (spent && spent->value.isZero())
+        return missing;
+    boxes = std::move(texts);
+    if (!spent || !due)
+        return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
+    const std::optional<CalculateOutcome> tenths =
+        write(boxes.rate, {&*spent, &*due}, [&](const deal::Corner &at) -> std::optional<Decimal> {
+            return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
+        });
+    if (tenths != CalculateOutcome::Calculated)
+        return reportOf(tenths);
+    std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
+    if (report && report->outcome == CalculateOutcome::Calculated) {
+        report->rateWritten = true;
+        if (const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate))
+            report->reading = ratereading::describe(*rate, spent->value, {});
+    }
+    return report;
 }
 
 } // namespace
 
-CalculateOutcome calculate(BoxTexts &boxes)
+CalculateReport calculate(BoxTexts &boxes)
 {
-    if (boxes.rate.isEmpty())
-        return CalculateOutcome::RateMissing;
+    auto at = [&boxes](Precision precision) {
+        return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
+                                    : calculateAt(boxes, precision);
+    };
     // Every number a shopper types is read whole at the leading precision;
     // only a number of hundreds of digits written to sit on a rounding
     // boundary needs all of its digits, which takes far longer to read.
-    BoxTexts texts = boxes;
-    if (const std::optional<CalculateOutcome> outcome = calculateAt(texts, Precision::Leading)) {
-        boxes = std::move(texts);
-        return *outcome;
-    }
-    return *calculateAt(boxes, Precision::All);
+    const BoxTexts before = boxes;
+    if (std::optional<CalculateReport> report = at(Precision::Leading))
+        return *report;
+    boxes = before;
+    return *at(Precision::All);
 }

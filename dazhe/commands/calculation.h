@@ -17,14 +17,32 @@ struct BoxTexts
 
 enum class CalculateOutcome {
     Calculated,
-    RateMissing,     // the rate box is empty; nothing was changed
+    RateMissing,     // the rate box is empty and no rate follows from the others; nothing changed
     ArithmeticError, // a step overflowed; the steps before it were written
+    RateUnreadable,  // part of a rule in the rate box could not be read; nothing changed
+    QuantityMissing, // an offer over the quantity without unit price or quantity; nothing changed
+};
+
+struct CalculateReport
+{
+    CalculateOutcome outcome = CalculateOutcome::Calculated;
+    // The part of the rate box that could not be read, or the rate box's
+    // text where it holds an offer over the quantity that cannot be worked
+    // out; empty otherwise.
+    QString detail;
+    // After a calculation, how the rate box was read, in a few words, and
+    // how much more reaches a threshold not reached yet.
+    QString reading;
+    // Whether the rate was worked out from what was paid, into the rate box.
+    bool rateWritten = false;
 };
 
 // Fills in the amount spent (from unit price and quantity, when both are
-// given), the amount due (at the rate, or less the reduction) and the
-// discount amount, each the exact decimal result rounded to the 15
-// significant digits a box shows. Each step writes its result as text and
-// the next step reads that text back, so the results always agree with what
-// the boxes show.
-CalculateOutcome calculate(BoxTexts &boxes);
+// given), the amount due (at the rate, or after the rules of the rate box,
+// step by step) and the discount amount, each the exact decimal result
+// rounded to the 15 significant digits a box shows. Each step writes its
+// result as text and the next step reads that text back, so the results
+// always agree with what the boxes show. With the rate box empty and both
+// the amount spent and the amount due given, it writes the rate they make
+// and the discount amount instead.
+CalculateReport calculate(BoxTexts &boxes);

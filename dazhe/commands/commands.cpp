@@ -9,12 +9,17 @@ namespace commands {
 
 // The two results by their boxes' names, which a screen reader user would
 // otherwise have to go and find.
-void reportCalculation(CalculateOutcome outcome, const BoxTexts &results, Services &services)
+void reportCalculation(const CalculateReport &report, const BoxTexts &results, Services &services)
 {
-    switch (outcome) {
+    switch (report.outcome) {
     case CalculateOutcome::Calculated:
-        services.announce(QCoreApplication::translate("commands", "应收金额 %1，折扣金额 %2")
-                              .arg(results.amountDue, results.discount));
+        // Worked out from what was paid, the rate is the result a shopper asked for.
+        if (report.rateWritten)
+            services.announce(QCoreApplication::translate("commands", "几折 %1，折扣金额 %2")
+                                  .arg(results.rate, results.discount));
+        else
+            services.announce(QCoreApplication::translate("commands", "应收金额 %1，折扣金额 %2")
+                                  .arg(results.amountDue, results.discount));
         break;
     case CalculateOutcome::RateMissing:
         services.messageBox(QCoreApplication::translate("commands", "请先输入购买物品的折扣"),
@@ -25,6 +30,20 @@ void reportCalculation(CalculateOutcome outcome, const BoxTexts &results, Servic
                                 "commands", "数字太大，超出了可以计算的范围，计算已停止。\r\n"
                                             "请检查输入的单价、数量、金额和折扣。"),
                             Services::MessageIcon::Warning);
+        break;
+    case CalculateOutcome::RateUnreadable:
+        services.messageBox(QCoreApplication::translate("commands",
+                                                        "几折中的“%1”无法识别，没有计算。\r\n"
+                                                        "请改写或删去这一部分后再计算。")
+                                .arg(report.detail),
+                            Services::MessageIcon::Information);
+        break;
+    case CalculateOutcome::QuantityMissing:
+        services.messageBox(
+            QCoreApplication::translate("commands", "“%1”是按件数的优惠，计算要用到单价和数量。\r\n"
+                                                    "请先输入单价和数量。")
+                .arg(report.detail),
+            Services::MessageIcon::Information);
         break;
     }
 }

@@ -2,22 +2,33 @@
 
 #include "runtime/numbertext.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace discountrate {
 
 namespace {
 
-using numbertext::afterSpace;
 using numbertext::Decimal;
 using numbertext::Number;
 using numbertext::Precision;
 
-// A rate given in hundredths: 85 is 8.5, exactly.
-Tenths hundredthsRate(long long hundredths)
+// The Simplified form of a Traditional character of the rule words; every
+// other character as it is. One character for one, so places stay.
+QChar simplified(QChar c)
 {
-    return Tenths{Number{Decimal(hundredths, -1), std::nullopt}};
+    constexpr std::u16string_view traditional = u"滿減兩價買後疊頂優贈單領並費劵現貨員會";
+    constexpr std::u16string_view simple = u"满减两价买后叠顶优赠单领并费券现货员会";
+    const auto at = traditional.find(c.unicode());
+    return at == std::u16string_view::npos ? c : QChar(simple[at]);
 }
 
-// The value of a Chinese digit as shops write rates, or -1.
+Number exactly(long long coefficient, std::int64_t exponent)
+{
+    return Number{Decimal(coefficient, exponent), std::nullopt};
+}
+
+// The value of a Chinese digit as shops write rates and counts, or -1.
 int chineseDigit(QChar c)
 {
     constexpr std::u16string_view digits = u"一二三四五六七八九";
@@ -25,16 +36,6 @@ int chineseDigit(QChar c)
         return 2;
     const auto at = digits.find(c.unicode());
     return at == std::u16string_view::npos ? -1 : static_cast<int>(at) + 1;
-}
-
-// 八折 is 8, 八五折 8.5.
-std::optional<Tenths> inChineseDigits(QStringView words)
-{
-    const int tenths = words.isEmpty() ? -1 : chineseDigit(words[0]);
-    if (tenths < 0)
-        return std::nullopt;
-    const int hundredths = words.size() > 1 ? chineseDigit(words[1]) : -1;
-    return hundredthsRate(hundredths < 0 ? tenths * 10 : tenths * 10 + hundredths);
 }
 
 // The value of a half- or full-width digit, or -1.
@@ -48,79 +49,386 @@ int digit(QChar c)
     return -1;
 }
 
-// 85折: a whole number from 11 to 99 before 折 is that many hundredths.
-std::optional<Tenths> inHundredths(QStringView words)
+bool isSeparator(QChar c)
 {
-    int value = 0;
-    qsizetype end = 0;
-    for (; end < words.size() && digit(words[end]) >= 0 && value < 100; ++end)
-        value = value * 10 + digit(words[end]);
-    if (value < 11 || value > 99 || !afterSpace(words.sliced(end)).startsWith(u'折'))
-        return std::nullopt;
-    return hundredthsRate(value);
+    return c.isSpace() || c == u'，' || c == u',' || c == u'、' || c == u'；' || c == u';'
+           || c == u'/' || c == u'。';
 }
 
-// A number of a reduction and the text after it and a 元, if one follows.
-struct Term
+// Whether text after a rule holds something of a rule or a number, which
+// the reading must not pass over: a digit or a rule's word.
+bool looksLikeRule(QStringView text)
 {
-    std::optional<Number> value;
-    QStringView rest;
+    constexpr std::u16string_view words[] = {u"满", u"减",   u"折",   u"件",   u"送",   u"免",
+                                             u"赠", u"封顶", u"上限", u"最多", u"最高", u"直降",
+                                             u"第", u"买",   u"每满", u"打"};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (digit(text[i]) >= 0)
+            return true;
+        for (std::u16string_view word : words) {
+            if (text[i].unicode() == word.front()
+                && text.sliced(i).startsWith(QStringView(word.data(), qsizetype(word.size()))))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A few words of an unread part, as a message quotes it.
+QString quoted(QStringView text)
+{
+    constexpr qsizetype most = 16;
+    text = text.trimmed();
+    if (text.size() <= most)
+        return text.toString();
+    return text.first(most).toString() + u'…';
+}
+
+// Reads the rate box's rules from left to right. Each attempt at a rule
+// reads no further than the rule would reach and the few attempts at a
+// place are tried once, so a text is read in linear time.
+class Reader
+{
+public:
+    Reader(QStringView text, Precision precision) : m_text(text), m_precision(precision) {}
+
+    std::optional<Rate> read(QStringView original);
+
+private:
+    QStringView rest() const { return m_text.sliced(m_at); }
+    void skipSpace()
+    {
+        while (m_at < m_text.size() && m_text[m_at].isSpace())
+            ++m_at;
+    }
+    void skipSeparators()
+    {
+        while (m_at < m_text.size() && isSeparator(m_text[m_at]))
+            ++m_at;
+    }
+    // Compared here rather than with startsWith: a text of many rules asks
+    // this most, and most words differ in their first character.
+    bool take(std::u16string_view word)
+    {
+        const auto size = static_cast<qsizetype>(word.size());
+        if (m_text.size() - m_at < size)
+            return false;
+        for (qsizetype i = 0; i < size; ++i) {
+            if (m_text[m_at + i].unicode() != word[static_cast<std::size_t>(i)])
+                return false;
+        }
+        m_at += size;
+        return true;
+    }
+    bool takeAny(std::initializer_list<std::u16string_view> words)
+    {
+        for (std::u16string_view word : words) {
+            if (take(word))
+                return true;
+        }
+        return false;
+    }
+
+    std::optional<Number> number();
+    std::optional<int> count();
+    std::optional<Number> rate(bool unitRequired);
+    std::optional<Step> step(bool first);
+    std::optional<Step> stepAt(bool first);
+    std::optional<Step> quantityOffer();
+    std::optional<Step> reduction(bool forEachWhole);
+    void modifiers(Reduction &reduction);
+    bool startsLikeRule();
+
+    QStringView m_text;
+    Precision m_precision;
+    qsizetype m_at = 0;
+    bool m_beyondRange = false;
 };
 
-std::optional<Term> term(QStringView text, Precision precision)
+// A number as every box reads it, and a 元 after it.
+std::optional<Number> Reader::number()
 {
-    numbertext::Reading number = numbertext::readNumber(text, precision);
-    if (number.length == 0)
+    numbertext::Reading reading = numbertext::readNumber(rest(), m_precision);
+    if (reading.length == 0)
         return std::nullopt;
-    QStringView rest = afterSpace(text.sliced(number.length));
-    if (rest.startsWith(u'元'))
-        rest = afterSpace(rest.sliced(1));
-    return Term{std::move(number.number), rest};
+    m_at += reading.length;
+    skipSpace();
+    take(u"元");
+    if (!reading.number) {
+        m_beyondRange = true;
+        return Number{};
+    }
+    return std::move(*reading.number);
 }
 
-// The two numbers of 满A减B after its 满, or nothing when the text does not
-// go on as the rule does.
-std::optional<std::pair<Term, Term>> reductionTerms(QStringView text, Precision precision)
+// A count of items: 2, 两 or 十.
+std::optional<int> Reader::count()
 {
-    const std::optional<Term> threshold = term(text, precision);
-    if (!threshold || !threshold->rest.startsWith(u'减'))
+    skipSpace();
+    int value = 0;
+    qsizetype end = m_at;
+    for (; end < m_text.size() && digit(m_text[end]) >= 0 && value < 10000; ++end)
+        value = value * 10 + digit(m_text[end]);
+    if (end == m_at && end < m_text.size()) {
+        if (m_text[end] == u'十')
+            value = 10;
+        else
+            value = std::max(chineseDigit(m_text[end]), 0);
+        end += value > 0;
+    }
+    if (value <= 0)
         return std::nullopt;
-    const std::optional<Term> amountOff = term(threshold->rest.sliced(1), precision);
+    m_at = end;
+    return value;
+}
+
+// A rate in tenths, after an optional 打: 8.5折, 85折 (hundredths), 八五折,
+// 半价; without 折 only where a plain number may stand.
+std::optional<Number> Reader::rate(bool unitRequired)
+{
+    const qsizetype start = m_at;
+    skipSpace();
+    const bool da = take(u"打");
+    skipSpace();
+    if (take(u"半价"))
+        return exactly(5, 0);
+    auto unit = [this, unitRequired, da] {
+        skipSpace();
+        return take(u"折") || !(unitRequired || da);
+    };
+    if (m_at < m_text.size() && chineseDigit(m_text[m_at]) >= 0) {
+        const int tenths = chineseDigit(m_text[m_at++]);
+        const int hundredths = m_at < m_text.size() ? chineseDigit(m_text[m_at]) : -1;
+        m_at += hundredths >= 0;
+        if (unit())
+            return exactly(hundredths < 0 ? tenths : tenths * 10 + hundredths,
+                           hundredths < 0 ? 0 : -1);
+        m_at = start;
+        return std::nullopt;
+    }
+    // 85折: a whole number from 11 to 99 before 折 is that many hundredths.
+    int value = 0;
+    qsizetype end = m_at;
+    for (; end < m_text.size() && digit(m_text[end]) >= 0 && value < 100; ++end)
+        value = value * 10 + digit(m_text[end]);
+    const qsizetype digitsEnd = end;
+    while (end < m_text.size() && m_text[end].isSpace())
+        ++end;
+    if (value >= 11 && value <= 99 && digitsEnd > m_at && end < m_text.size()
+        && m_text[end] == u'折') {
+        m_at = end + 1;
+        return exactly(value, -1);
+    }
+    if (std::optional<Number> tenths = number(); tenths && unit())
+        return tenths;
+    m_at = start;
+    return std::nullopt;
+}
+
+// 第二件半价, 第2件5折, 第二件0元, 买一送一, 买2免1, 2件9折, 满3件7折.
+std::optional<Step> Reader::quantityOffer()
+{
+    const qsizetype start = m_at;
+    QuantityOffer offer;
+    if (take(u"第")) {
+        const std::optional<int> nth = count();
+        skipSpace();
+        if (nth && take(u"件")) {
+            offer.count = *nth;
+            skipSpace();
+            if (takeAny({u"免费", u"免单", u"白送"}))
+                offer.price = exactly(0, 0);
+            else if (!(offer.tenths = rate(true)))
+                offer.price = number();
+            if (offer.tenths || offer.price)
+                return offer;
+        }
+    } else if (take(u"买")) {
+        offer.kind = QuantityOffer::Kind::Free;
+        const std::optional<int> bought = count();
+        skipSpace();
+        if (bought && takeAny({u"送", u"免", u"赠"})) {
+            if (const std::optional<int> free = count()) {
+                offer.count = *bought;
+                offer.free = *free;
+                return offer;
+            }
+        }
+    } else {
+        offer.kind = QuantityOffer::Kind::AtLeast;
+        take(u"满");
+        const std::optional<int> items = count();
+        skipSpace();
+        if (items && take(u"件")) {
+            offer.count = *items;
+            if ((offer.tenths = rate(true)))
+                return offer;
+        }
+    }
+    m_at = start;
+    return std::nullopt;
+}
+
+// What follows 满 or 每满: A减B, A-B, and after 满 also a rate (满1000元8.8折).
+std::optional<Step> Reader::reduction(bool forEachWhole)
+{
+    const std::optional<Number> threshold = number();
+    if (!threshold)
+        return std::nullopt;
+    skipSpace();
+    if (!takeAny({u"减", u"-", u"－"})) {
+        if (forEachWhole)
+            return std::nullopt;
+        std::optional<Number> tenths = rate(true);
+        if (!tenths)
+            return std::nullopt;
+        return Tenths{std::move(*tenths), *threshold};
+    }
+    const std::optional<Number> amountOff = number();
     if (!amountOff)
         return std::nullopt;
-    return std::pair(*threshold, *amountOff);
+    Reduction reduction{*threshold, *amountOff, forEachWhole, std::nullopt};
+    modifiers(reduction);
+    return Tiers{{std::move(reduction)}};
 }
 
-// 满A减B or 每满A减B after its 满. A text that goes on otherwise reads as a
-// number does: as 0.
-std::optional<Rate> reduction(QStringView text, bool forEachWhole, Precision precision)
+// 上不封顶 and the caps after a reduction.
+void Reader::modifiers(Reduction &reduction)
 {
-    const auto terms = reductionTerms(text, precision);
-    if (!terms)
-        return hundredthsRate(0);
-    if (!terms->first.value || !terms->second.value)
+    for (;;) {
+        const qsizetype start = m_at;
+        skipSeparators();
+        if (take(u"上不封顶")) {
+            reduction.forEachWhole = true;
+            continue;
+        }
+        if (takeAny({u"最多减", u"最高减", u"最多优惠", u"最高优惠", u"至多减", u"最多", u"最高",
+                     u"封顶", u"上限"})) {
+            if (std::optional<Number> cap = number()) {
+                reduction.cap = std::move(cap);
+                continue;
+            }
+        }
+        m_at = start;
+        return;
+    }
+}
+
+// One step of the rate; the first may be a plain number. Where none stands
+// at the place, the reading stays there.
+std::optional<Step> Reader::step(bool first)
+{
+    const qsizetype start = m_at;
+    std::optional<Step> read = stepAt(first);
+    if (!read)
+        m_at = start;
+    return read;
+}
+
+std::optional<Step> Reader::stepAt(bool first)
+{
+    skipSpace();
+    if (std::optional<Step> offer = quantityOffer())
+        return offer;
+    if (take(u"每满"))
+        return reduction(true);
+    if (take(u"满"))
+        return reduction(false);
+    if (takeAny({u"下单立减", u"领券立减", u"领券减", u"立减", u"直降", u"立省", u"优惠券", u"优惠",
+                 u"券", u"减", u"省"})) {
+        if (std::optional<Number> off = number())
+            return AmountOff{std::move(*off)};
         return std::nullopt;
-    return Reduction{*terms->first.value, *terms->second.value, forEachWhole};
+    }
+    // A bare A-B as deal posts write 满A减B, and 20元券.
+    const qsizetype numberStart = m_at;
+    if (const std::optional<Number> a = number()) {
+        if ((take(u"-") || take(u"－")) && m_at < m_text.size() && digit(m_text[m_at]) >= 0) {
+            const std::optional<Number> b = number();
+            if (b && !b->value.isZero() && !b->value.isNegative() && a->value > b->value) {
+                Reduction reduction{*a, *b, false, std::nullopt};
+                modifiers(reduction);
+                return Tiers{{std::move(reduction)}};
+            }
+        } else if (takeAny({u"优惠券", u"券"})) {
+            return AmountOff{*a};
+        }
+    }
+    m_at = numberStart;
+    if (std::optional<Number> tenths = rate(!first))
+        return Tenths{std::move(*tenths), std::nullopt};
+    return std::nullopt;
+}
+
+// Whether the text at the place begins as only a rule does.
+bool Reader::startsLikeRule()
+{
+    const qsizetype start = m_at;
+    skipSpace();
+    const bool rule = takeAny({u"满", u"每满", u"第", u"买", u"打", u"立减", u"直降", u"减",
+                               u"优惠", u"券", u"上不封顶", u"封顶", u"最多", u"最高"});
+    m_at = start;
+    return rule;
+}
+
+std::optional<Rate> Reader::read(QStringView original)
+{
+    Rate rate;
+    auto stop = [&rate, original](qsizetype at) { rate.unread = quoted(original.sliced(at)); };
+    std::optional<Step> first = step(true);
+    if (!first) {
+        // Not a rule: as a number, 0 when the text begins with none.
+        if (startsLikeRule())
+            stop(0);
+        rate.steps.push_back(Tenths{Number{}, std::nullopt});
+        return m_beyondRange ? std::nullopt : std::optional(std::move(rate));
+    }
+    rate.steps.push_back(std::move(*first));
+    while (m_at < m_text.size()) {
+        const qsizetype start = m_at;
+        skipSeparators();
+        const bool joined =
+            takeAny({u"后再", u"再叠加", u"叠加", u"叠", u"再", u"+", u"＋", u"并"});
+        skipSeparators();
+        const qsizetype stepStart = m_at;
+        std::optional<Step> next = step(false);
+        if (next && joined) {
+            rate.steps.push_back(std::move(*next));
+            continue;
+        }
+        // Without a joiner only another tier of 满 rules goes on the rule.
+        auto *tiers = std::get_if<Tiers>(&rate.steps.back());
+        auto *more = next ? std::get_if<Tiers>(&*next) : nullptr;
+        if (tiers && more) {
+            for (Reduction &tier : more->tiers)
+                tiers->tiers.push_back(std::move(tier));
+            continue;
+        }
+        if (joined || looksLikeRule(m_text.sliced(start)))
+            stop(joined ? start : stepStart);
+        break;
+    }
+    return m_beyondRange ? std::nullopt : std::optional(std::move(rate));
 }
 
 } // namespace
 
+bool Rate::needsQuantity() const
+{
+    for (const Step &step : steps) {
+        if (std::holds_alternative<QuantityOffer>(step))
+            return true;
+    }
+    return false;
+}
+
 std::optional<Rate> toRate(QStringView text, Precision precision)
 {
-    const QStringView words = afterSpace(text);
-    if (words.startsWith(u"半价"))
-        return hundredthsRate(50);
-    if (words.startsWith(u"每满"))
-        return reduction(words.sliced(2), true, precision);
-    if (words.startsWith(u'满'))
-        return reduction(words.sliced(1), false, precision);
-    if (const auto rate = inChineseDigits(words))
-        return rate;
-    if (const auto rate = inHundredths(words))
-        return rate;
-    if (std::optional<Number> number = numbertext::toNumber(text, precision))
-        return Tenths{std::move(*number)};
-    return std::nullopt;
+    QString simple(text.size(), Qt::Uninitialized);
+    QChar *out = simple.data();
+    for (QChar c : text)
+        *out++ = simplified(c);
+    return Reader(simple, precision).read(text);
 }
 
 } // namespace discountrate

@@ -248,7 +248,7 @@ void CalculatorWindow::describeForAccessibility()
         edit->setAccessibleName(name);
     // What the red marks beside them show.
     for (QLineEdit *required : {m_text1, m_text2, m_text6})
-        required->setAccessibleDescription(tr("必填"));
+        required->setAccessibleDescription(requiredText());
     m_webLink->setAccessibleDescription(tr("打开网页 http://%1").arg(buildconstants::wangzhi()));
 }
 
@@ -258,11 +258,26 @@ void CalculatorWindow::describeForAccessibility()
 void CalculatorWindow::calculateClicked()
 {
     BoxTexts texts = boxTexts();
-    const CalculateOutcome outcome = calculate(texts);
+    const CalculateReport report = calculate(texts);
     showBoxTexts(texts);
-    commands::reportCalculation(outcome, texts, m_services);
-    if (outcome == CalculateOutcome::RateMissing)
+    showRateReading(report.reading);
+    commands::reportCalculation(report, texts, m_services);
+    if (report.outcome == CalculateOutcome::RateMissing)
         m_text6->setFocus(Qt::OtherFocusReason);
+}
+
+QString CalculatorWindow::requiredText()
+{
+    return tr("必填");
+}
+
+// The rate box tells how its text was read, to the eye and to a screen
+// reader, until the next click reads it again.
+void CalculatorWindow::showRateReading(const QString &reading)
+{
+    m_text6->setToolTip(reading);
+    m_text6->setAccessibleDescription(reading.isEmpty() ? requiredText()
+                                                        : requiredText() + tr("。") + reading);
 }
 
 BoxTexts CalculatorWindow::boxTexts() const

@@ -43,6 +43,8 @@ private:
     void calculateClicked();
     BoxTexts boxTexts() const;
     void showBoxTexts(const BoxTexts &texts);
+    void showRateReading(const QString &reading);
+    static QString requiredText();
 
     Services &m_services;
     Backdrop *m_client = nullptr;

@@ -45,6 +45,12 @@ class TestCalculation : public QObject
 private Q_SLOTS:
     void calculate_data();
     void calculate();
+    void deals_data();
+    void deals();
+    void reading_data();
+    void reading();
+    void nothingChanges_data();
+    void nothingChanges();
     void everydayPricesAtEveryRate();
     void everydayReductions();
     void secondClickChangesNothing();
@@ -259,9 +265,6 @@ void TestCalculation::calculate_data()
     QTest::newRow("whole steps exactly")
         << boxes(u""_qs, u""_qs, u"0.3"_qs, u""_qs, u""_qs, u"每满0.1减0.01"_qs)
         << boxes(u""_qs, u""_qs, u"0.3"_qs, u"0.27"_qs, u"0.03"_qs, u"每满0.1减0.01"_qs) << done;
-    QTest::newRow("unfinished reduction reads as 0")
-        << boxes(u""_qs, u""_qs, u"350"_qs, u""_qs, u""_qs, u"满300"_qs)
-        << boxes(u""_qs, u""_qs, u"350"_qs, u"0"_qs, u"350"_qs, u"满300"_qs) << done;
 
     // Faults end the click at the failing step; earlier steps keep their texts.
     QTest::newRow("product overflows")
@@ -302,6 +305,38 @@ void TestCalculation::calculate_data()
     QTest::newRow("reduction beyond a double")
         << boxes(u""_qs, u""_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"满300减1e400"_qs)
         << boxes(u""_qs, u""_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"满300减1e400"_qs) << fault;
+    // With the rate box empty, the rate the amount spent and the amount due
+    // make; where they make none, the reminder.
+    QTest::newRow("from the amount spent")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"216"_qs, u""_qs, u""_qs)
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"216"_qs, u"84"_qs, u"7.2"_qs) << done;
+    QTest::newRow("from price and quantity")
+        << boxes(u"100"_qs, u"3"_qs, u"5"_qs, u"216"_qs, u"x"_qs, u""_qs)
+        << boxes(u"100"_qs, u"3"_qs, u"300"_qs, u"216"_qs, u"84"_qs, u"7.2"_qs) << done;
+    QTest::newRow("shop's texts") << boxes(u""_qs, u""_qs, u"原价：¥1,299"_qs, u"到手价 ¥999"_qs,
+                                           u""_qs, u""_qs)
+                                  << boxes(u""_qs, u""_qs, u"原价：¥1,299"_qs, u"到手价 ¥999"_qs,
+                                           u"300"_qs, u"7.6905311778291"_qs)
+                                  << done;
+    QTest::newRow("rounded to fifteen digits")
+        << boxes(u""_qs, u""_qs, u"3"_qs, u"1"_qs, u""_qs, u""_qs)
+        << boxes(u""_qs, u""_qs, u"3"_qs, u"1"_qs, u"2"_qs, u"3.33333333333333"_qs) << done;
+    QTest::newRow("amount due empty") << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u"x"_qs, u""_qs)
+                                      << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u"x"_qs, u""_qs)
+                                      << CalculateOutcome::RateMissing;
+    QTest::newRow("amount due no number")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"abc"_qs, u"x"_qs, u""_qs)
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"abc"_qs, u"x"_qs, u""_qs)
+        << CalculateOutcome::RateMissing;
+    QTest::newRow("amount spent 0") << boxes(u""_qs, u""_qs, u"0"_qs, u"216"_qs, u"x"_qs, u""_qs)
+                                    << boxes(u""_qs, u""_qs, u"0"_qs, u"216"_qs, u"x"_qs, u""_qs)
+                                    << CalculateOutcome::RateMissing;
+    QTest::newRow("amount spent empty") << boxes(u""_qs, u""_qs, u""_qs, u"216"_qs, u"x"_qs, u""_qs)
+                                        << boxes(u""_qs, u""_qs, u""_qs, u"216"_qs, u"x"_qs, u""_qs)
+                                        << CalculateOutcome::RateMissing;
+    QTest::newRow("product 0") << boxes(u"100"_qs, u"0"_qs, u"300"_qs, u"216"_qs, u"x"_qs, u""_qs)
+                               << boxes(u"100"_qs, u"0"_qs, u"300"_qs, u"216"_qs, u"x"_qs, u""_qs)
+                               << CalculateOutcome::RateMissing;
     QTest::newRow("underflow is no fault")
         << boxes(u"1e-200"_qs, u"1e-200"_qs, u""_qs, u""_qs, u""_qs, u"7"_qs)
         << boxes(u"1e-200"_qs, u"1e-200"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"7"_qs) << done;
@@ -313,13 +348,181 @@ void TestCalculation::calculate()
     QFETCH(BoxTexts, after);
     QFETCH(CalculateOutcome, outcome);
     BoxTexts texts = before;
-    QCOMPARE(::calculate(texts), outcome);
+    QCOMPARE(::calculate(texts).outcome, outcome);
     QCOMPARE(texts.unitPrice, after.unitPrice);
     QCOMPARE(texts.quantity, after.quantity);
     QCOMPARE(texts.amountSpent, after.amountSpent);
     QCOMPARE(texts.amountDue, after.amountDue);
     QCOMPARE(texts.discount, after.discount);
     QCOMPARE(texts.rate, after.rate);
+}
+
+// Prices as shop pages print them and the deals shoppers have, with the
+// amount spent given or made of unit price and quantity.
+void TestCalculation::deals_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("spentBefore");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("spent");
+    QTest::addColumn<QString>("due");
+    QTest::addColumn<QString>("discount");
+    auto spent = [](const char *name, const QString &amount, const QString &rate,
+                    const QString &due, const QString &discount) {
+        QTest::newRow(name) << QString() << QString() << amount << rate << amount << due
+                            << discount;
+    };
+    auto items = [](const char *name, const QString &quantity, const QString &rate,
+                    const QString &spent, const QString &due, const QString &discount) {
+        QTest::newRow(name) << u"100"_qs << quantity << QString() << rate << spent << due
+                            << discount;
+    };
+    spent("yuan sign, space and separator", u"¥ 5,999"_qs, u"8"_qs, u"4799.2"_qs, u"1199.8"_qs);
+    spent("yuan sign and line break", u"¥\n5999"_qs, u"8"_qs, u"4799.2"_qs, u"1199.8"_qs);
+    spent("price label", u"到手价：¥499"_qs, u"10"_qs, u"499"_qs, u"0"_qs);
+    spent("price label and words after", u"秒杀价 ¥ 59.9 起"_qs, u"10"_qs, u"59.9"_qs, u"0"_qs);
+    spent("ten thousand", u"2.5万"_qs, u"10"_qs, u"25000"_qs, u"0"_qs);
+    spent("dollar", u"$1,299"_qs, u"10"_qs, u"1299"_qs, u"0"_qs);
+    spent("new Taiwan dollar", u"NT$1,299"_qs, u"10"_qs, u"1299"_qs, u"0"_qs);
+    spent("Hong Kong dollar", u"HK$1,299"_qs, u"10"_qs, u"1299"_qs, u"0"_qs);
+    spent("second price ignored", u"¥59¥99"_qs, u"10"_qs, u"59"_qs, u"0"_qs);
+    spent("da", u"500"_qs, u"打7折"_qs, u"350"_qs, u"150"_qs);
+    spent("two rates, exactly", u"500"_qs, u"8.5折再95折"_qs, u"403.75"_qs, u"96.25"_qs);
+    spent("rate, then a reduction", u"500"_qs, u"8折+满200减20"_qs, u"380"_qs, u"120"_qs);
+    spent("threshold judged after the rate", u"240"_qs, u"8折+满200减20"_qs, u"192"_qs, u"48"_qs);
+    spent("reduction, then a rate", u"500"_qs, u"满300减40再9折"_qs, u"414"_qs, u"86"_qs);
+    spent("flat amount off", u"500"_qs, u"立减50"_qs, u"450"_qs, u"50"_qs);
+    spent("dash for 减", u"500"_qs, u"满199-20"_qs, u"480"_qs, u"20"_qs);
+    spent("bare dash", u"150"_qs, u"199-20"_qs, u"150"_qs, u"0"_qs);
+    spent("cap", u"900"_qs, u"每满300减40最多减80"_qs, u"820"_qs, u"80"_qs);
+    spent("cap not reached", u"500"_qs, u"每满300减40最多减80"_qs, u"460"_qs, u"40"_qs);
+    spent("no top", u"900"_qs, u"满300减40上不封顶"_qs, u"780"_qs, u"120"_qs);
+    spent("best tier", u"250"_qs, u"满99-10，满199-30，满299-50"_qs, u"220"_qs, u"30"_qs);
+    spent("top tier", u"300"_qs, u"满99-10，满199-30，满299-50"_qs, u"250"_qs, u"50"_qs);
+    spent("no tier", u"98"_qs, u"满99-10，满199-30，满299-50"_qs, u"98"_qs, u"0"_qs);
+    spent("threshold on a rate", u"1200"_qs, u"满1000元8.8折"_qs, u"1056"_qs, u"144"_qs);
+    spent("threshold on a rate not reached", u"999"_qs, u"满1000元8.8折"_qs, u"999"_qs, u"0"_qs);
+    spent("traditional", u"350"_qs, u"滿300減40"_qs, u"310"_qs, u"40"_qs);
+    spent("words after a whole rule", u"350"_qs, u"满300减40（限自营）"_qs, u"310"_qs, u"40"_qs);
+    items("second half price", u"2"_qs, u"第二件半价"_qs, u"200"_qs, u"150"_qs, u"50"_qs);
+    items("second half price of three", u"3"_qs, u"第二件半价"_qs, u"300"_qs, u"250"_qs, u"50"_qs);
+    items("second half price of four", u"4"_qs, u"第2件5折"_qs, u"400"_qs, u"300"_qs, u"100"_qs);
+    items("second free", u"2"_qs, u"第二件0元"_qs, u"200"_qs, u"100"_qs, u"100"_qs);
+    items("buy one get one", u"2"_qs, u"买一送一"_qs, u"200"_qs, u"100"_qs, u"100"_qs);
+    items("buy one get one, one item", u"1"_qs, u"买1送1"_qs, u"100"_qs, u"100"_qs, u"0"_qs);
+    items("buy two get one", u"3"_qs, u"买二送一"_qs, u"300"_qs, u"200"_qs, u"100"_qs);
+    items("buy two, one free, of five", u"5"_qs, u"买2免1"_qs, u"500"_qs, u"400"_qs, u"100"_qs);
+    items("items at a rate", u"2"_qs, u"2件9折"_qs, u"200"_qs, u"180"_qs, u"20"_qs);
+    items("too few items", u"2"_qs, u"满3件7折"_qs, u"200"_qs, u"200"_qs, u"0"_qs);
+    items("enough items", u"3"_qs, u"满3件7折"_qs, u"300"_qs, u"210"_qs, u"90"_qs);
+    items("offer, then a reduction", u"3"_qs, u"第二件半价+满200减20"_qs, u"300"_qs, u"230"_qs,
+          u"70"_qs);
+    items("traditional offer", u"2"_qs, u"第二件半價"_qs, u"200"_qs, u"150"_qs, u"50"_qs);
+}
+
+void TestCalculation::deals()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, quantity);
+    QFETCH(QString, spentBefore);
+    QFETCH(QString, rate);
+    BoxTexts texts = boxes(price, quantity, spentBefore, u"x"_qs, u"y"_qs, rate);
+    QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
+    QTEST(texts.amountSpent, "spent");
+    QTEST(texts.amountDue, "due");
+    QTEST(texts.discount, "discount");
+    QCOMPARE(texts.rate, rate);
+}
+
+// How the rate box was read, and what is missing to reach a threshold.
+void TestCalculation::reading_data()
+{
+    QTest::addColumn<BoxTexts>("before");
+    QTest::addColumn<QString>("reading");
+    auto spent = [](const QString &amount, const QString &rate) {
+        return boxes(u""_qs, u""_qs, amount, u""_qs, u""_qs, rate);
+    };
+    QTest::newRow("rate") << spent(u"100"_qs, u"85折"_qs) << u"8.5折"_qs;
+    QTest::newRow("stacked rates")
+        << spent(u"500"_qs, u"8.5折再95折"_qs) << u"8.5折再9.5折，合8.075折"_qs;
+    QTest::newRow("reduction reached") << spent(u"350"_qs, u"满300减40"_qs) << u"满300元减40元"_qs;
+    QTest::newRow("reduction not reached")
+        << spent(u"250"_qs, u"满300减40"_qs) << u"满300元减40元；还差50元可减40元"_qs;
+    QTest::newRow("next tier")
+        << spent(u"250"_qs, u"满99-10，满199-30，满299-50"_qs)
+        << u"满99元减10元、满199元减30元、满299元减50元；还差49元可减50元"_qs;
+    QTest::newRow("many tiers") << spent(u"10"_qs, u"满1-0.1 满2-0.2 满3-0.3 满4-0.4"_qs)
+                                << u"满1元减0.1元、满2元减0.2元、满3元减0.3元等4档"_qs;
+    QTest::newRow("cap") << spent(u"900"_qs, u"每满300减40最多减80"_qs)
+                         << u"每满300元减40元，最多减80元"_qs;
+    QTest::newRow("threshold after a rate")
+        << spent(u"240"_qs, u"8折+满200减20"_qs) << u"8折再满200元减20元；还差8元可减20元"_qs;
+    QTest::newRow("threshold on a rate")
+        << spent(u"900"_qs, u"满1000元8.8折"_qs) << u"满1000元打8.8折；还差100元可打8.8折"_qs;
+    QTest::newRow("amount off") << spent(u"500"_qs, u"立减50"_qs) << u"减50元"_qs;
+    QTest::newRow("second half price")
+        << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"第二件半价"_qs) << u"第2件5折"_qs;
+    QTest::newRow("items not reached")
+        << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"满3件7折"_qs)
+        << u"满3件打7折；还差1件可打7折"_qs;
+    QTest::newRow("buy one get one")
+        << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"買一送一"_qs) << u"买1送1"_qs;
+    QTest::newRow("rate from what is paid")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"216"_qs, u""_qs, u""_qs) << u"7.2折"_qs;
+    QTest::newRow("reminder") << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs, u""_qs)
+                              << QString();
+}
+
+void TestCalculation::reading()
+{
+    QFETCH(BoxTexts, before);
+    BoxTexts texts = before;
+    QTEST(::calculate(texts).reading, "reading");
+}
+
+// Where a rule cannot be read whole, or an offer over the quantity has no
+// quantity, the click says so and changes no box: never a plausible number.
+void TestCalculation::nothingChanges_data()
+{
+    QTest::addColumn<BoxTexts>("before");
+    QTest::addColumn<CalculateOutcome>("outcome");
+    QTest::addColumn<QString>("detail");
+    const auto unread = CalculateOutcome::RateUnreadable;
+    const auto noItems = CalculateOutcome::QuantityMissing;
+    QTest::newRow("unknown rule") << boxes(u"100"_qs, u"4"_qs, u"5"_qs, u"a"_qs, u"b"_qs,
+                                           u"满300送40"_qs)
+                                  << unread << u"满300送40"_qs;
+    QTest::newRow("unfinished reduction")
+        << boxes(u""_qs, u""_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"满300"_qs) << unread << u"满300"_qs;
+    QTest::newRow("a step it does not know")
+        << boxes(u""_qs, u""_qs, u"500"_qs, u"a"_qs, u"b"_qs, u"8折再送礼品"_qs) << unread
+        << u"再送礼品"_qs;
+    QTest::newRow("tier it cannot read")
+        << boxes(u""_qs, u""_qs, u"500"_qs, u"a"_qs, u"b"_qs, u"满99-10，满199送30"_qs) << unread
+        << u"满199送30"_qs;
+    QTest::newRow("quantity missing")
+        << boxes(u"100"_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"第二件半价"_qs) << noItems
+        << u"第二件半价"_qs;
+    QTest::newRow("unit price missing")
+        << boxes(u""_qs, u"2"_qs, u"200"_qs, u"a"_qs, u"b"_qs, u" 买一送一 "_qs) << noItems
+        << u"买一送一"_qs;
+    QTest::newRow("offer in a later step")
+        << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"9折+2件9折"_qs) << noItems
+        << u"9折+2件9折"_qs;
+}
+
+void TestCalculation::nothingChanges()
+{
+    QFETCH(BoxTexts, before);
+    QFETCH(CalculateOutcome, outcome);
+    BoxTexts texts = before;
+    const CalculateReport report = ::calculate(texts);
+    QCOMPARE(report.outcome, outcome);
+    QTEST(report.detail, "detail");
+    QCOMPARE(texts.amountSpent, before.amountSpent);
+    QCOMPARE(texts.amountDue, before.amountDue);
+    QCOMPARE(texts.discount, before.discount);
 }
 
 // Every price at every rate from 9.9 to 5 gives the exact amounts, as whole
@@ -330,7 +533,7 @@ void TestCalculation::everydayPricesAtEveryRate()
         for (int tenths = 99; tenths >= 50; --tenths) {
             const QString rate = tenths % 10 ? inUnits(tenths, 1) : QString::number(tenths / 10);
             BoxTexts texts = boxes(u""_qs, u""_qs, inUnits(fen, 2), u""_qs, u""_qs, rate);
-            QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
+            QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
             const QString due = inUnits(fen * tenths, 4);
             const QString discount = inUnits(fen * 100 - fen * tenths, 4);
             QVERIFY2(texts.amountDue == due && texts.discount == discount,
@@ -362,7 +565,7 @@ void TestCalculation::everydayReductions()
             const qint64 times = offer.forEachWhole ? fen / threshold : fen >= threshold;
             const qint64 off = offer.amountOff * 100 * times;
             BoxTexts texts = boxes(u""_qs, u""_qs, inUnits(fen, 2), u""_qs, u""_qs, rate);
-            QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
+            QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
             QVERIFY2(texts.amountDue == inUnits(fen - off, 2) && texts.discount == inUnits(off, 2),
                      qPrintable(texts.amountSpent + u" "_qs + rate + u": "_qs + texts.amountDue
                                 + u", "_qs + texts.discount));
@@ -373,9 +576,9 @@ void TestCalculation::everydayReductions()
 void TestCalculation::secondClickChangesNothing()
 {
     BoxTexts texts = boxes(u"19.99"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"8.8"_qs);
-    QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
+    QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
     const BoxTexts first = texts;
-    QCOMPARE(::calculate(texts), CalculateOutcome::Calculated);
+    QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
     QCOMPARE(texts.amountSpent, first.amountSpent);
     QCOMPARE(texts.amountDue, first.amountDue);
     QCOMPARE(texts.discount, first.discount);

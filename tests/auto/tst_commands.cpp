@@ -7,6 +7,8 @@
 
 using Call = RecordingServices::Call;
 
+Q_DECLARE_METATYPE(CalculateReport)
+
 // What each handler asks of the platform, in order, with the exact texts.
 class TestCommands : public QObject
 {
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void missingRateReminds();
     void faultWarns();
     void calculationIsToldNotShown();
+    void ruleMessages_data();
+    void ruleMessages();
     void instructions();
     void about();
     void webLink();
@@ -33,7 +37,7 @@ const BoxTexts results{{}, {}, u"350"_qs, u"280"_qs, u"70"_qs, u"8"_qs};
 void TestCommands::missingRateReminds()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::RateMissing, results, services);
+    commands::reportCalculation({CalculateOutcome::RateMissing, {}, {}}, results, services);
     const QList<Call> expected{
         Call::messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(services.calls, expected);
@@ -42,7 +46,7 @@ void TestCommands::missingRateReminds()
 void TestCommands::faultWarns()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::ArithmeticError, results, services);
+    commands::reportCalculation({CalculateOutcome::ArithmeticError, {}, {}}, results, services);
     QCOMPARE(services.calls.size(), 1);
     QCOMPARE(services.calls[0].what, u"messageBox"_qs);
     QCOMPARE(services.calls[0].icon, std::optional(Services::MessageIcon::Warning));
@@ -54,8 +58,35 @@ void TestCommands::faultWarns()
 void TestCommands::calculationIsToldNotShown()
 {
     RecordingServices services;
-    commands::reportCalculation(CalculateOutcome::Calculated, results, services);
+    commands::reportCalculation({CalculateOutcome::Calculated, {}, {}}, results, services);
     const QList<Call> expected{Call::announce(u"应收金额 280，折扣金额 70"_qs)};
+    QCOMPARE(services.calls, expected);
+}
+
+// The part of the rate box that could not be read, or the offer over the
+// quantity, quoted in the message.
+void TestCommands::ruleMessages_data()
+{
+    QTest::addColumn<CalculateReport>("report");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("unread") << CalculateReport{CalculateOutcome::RateUnreadable,
+                                               u"满300送40"_qs,
+                                               {}}
+                            << u"几折中的“满300送40”无法识别，没有计算。\r\n"
+                               u"请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("no quantity") << CalculateReport{
+        CalculateOutcome::QuantityMissing,
+        u"第二件半价"_qs,
+        {}} << u"“第二件半价”是按件数的优惠，计算要用到单价和数量。\r\n请先输入单价和数量。"_qs;
+}
+
+void TestCommands::ruleMessages()
+{
+    QFETCH(CalculateReport, report);
+    QFETCH(QString, prompt);
+    RecordingServices services;
+    commands::reportCalculation(report, results, services);
+    const QList<Call> expected{Call::messageBox(prompt, Services::MessageIcon::Information)};
     QCOMPARE(services.calls, expected);
 }
 

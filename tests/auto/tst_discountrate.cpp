@@ -2,14 +2,55 @@
 
 #include <QTest>
 
-using discountrate::Reduction;
-using discountrate::Tenths;
+using namespace discountrate;
 
 namespace {
 // A rate's number, exactly as read.
 QString exact(const numbertext::Number &number)
 {
     return number.beyond ? u"inexact"_qs : QString::fromStdString(number.value.toString());
+}
+
+// A step in a few signs: 8.5 a rate, 满1000:8.8 a rate from a threshold on,
+// 满300减40 or 每满300减40≤80 a reduction (| between tiers), 减50 an amount
+// off, 第2件×5 or 第2件=0 an item at a rate or a price, 买1送1, 2件×9.
+QString shape(const Step &step)
+{
+    if (const auto *tenths = std::get_if<Tenths>(&step))
+        return tenths->threshold
+                   ? u"满"_qs + exact(*tenths->threshold) + u':' + exact(tenths->value)
+                   : exact(tenths->value);
+    if (const auto *tiers = std::get_if<Tiers>(&step)) {
+        QStringList out;
+        for (const Reduction &tier : tiers->tiers)
+            out << (tier.forEachWhole ? u"每满"_qs : u"满"_qs) + exact(tier.threshold) + u'减'
+                       + exact(tier.amountOff) + (tier.cap ? u'≤' + exact(*tier.cap) : QString());
+        return out.join(u'|');
+    }
+    if (const auto *off = std::get_if<AmountOff>(&step))
+        return u'减' + exact(off->value);
+    const auto &offer = std::get<QuantityOffer>(step);
+    const QString rate = offer.tenths ? u'×' + exact(*offer.tenths) : QString();
+    switch (offer.kind) {
+    case QuantityOffer::Kind::EveryNth:
+        return u"第%1件"_qs.arg(offer.count) + (offer.price ? u'=' + exact(*offer.price) : rate);
+    case QuantityOffer::Kind::Free:
+        return u"买%1送%2"_qs.arg(offer.count).arg(offer.free);
+    case QuantityOffer::Kind::AtLeast:
+        return u"%1件"_qs.arg(offer.count) + rate;
+    }
+    return {};
+}
+
+// The steps joined by 再, or what could not be read after a question mark.
+QString shape(const Rate &rate)
+{
+    if (!rate.unread.isEmpty())
+        return u'？' + rate.unread;
+    QStringList steps;
+    for (const Step &step : rate.steps)
+        steps << shape(step);
+    return steps.join(u" 再 "_qs);
 }
 } // namespace
 
@@ -21,10 +62,9 @@ class TestDiscountRate : public QObject
 private Q_SLOTS:
     void toRate_data();
     void toRate();
-    void reductions_data();
-    void reductions();
     void beyondRange_data();
     void beyondRange();
+    void quantityNeeded();
 };
 
 void TestDiscountRate::toRate_data()
@@ -50,7 +90,6 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("half alone") << u"半"_qs << u"0"_qs;
     QTest::newRow("ten is no rate digit") << u"十折"_qs << u"0"_qs;
     QTest::newRow("zero is no rate digit") << u"零"_qs << u"0"_qs;
-    QTest::newRow("digit after text") << u"打八折"_qs << u"0"_qs;
     QTest::newRow("number before words") << u"8八"_qs << u"8"_qs;
     QTest::newRow("spaces") << u"  "_qs << u"0"_qs;
     QTest::newRow("half price after spaces") << u"  半价"_qs << u"5"_qs;
@@ -75,17 +114,108 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("whole with point before unit") << u"85.折"_qs << u"85"_qs;
     QTest::newRow("without unit") << u"85"_qs << u"85"_qs;
     QTest::newRow("twelve without unit") << u"12"_qs << u"12"_qs;
-    QTest::newRow("space inside the number") << u"8 5折"_qs << u"8"_qs;
     QTest::newRow("sign before") << u"+85折"_qs << u"85"_qs;
 
-    // Texts that begin like a reduction and go on otherwise read as numbers.
-    QTest::newRow("reduction word alone") << u"满减"_qs << u"0"_qs;
-    QTest::newRow("threshold alone") << u"满300"_qs << u"0"_qs;
-    QTest::newRow("no amount off") << u"满300减"_qs << u"0"_qs;
-    QTest::newRow("other word") << u"满300送40"_qs << u"0"_qs;
-    QTest::newRow("amount off alone") << u"减40"_qs << u"0"_qs;
-    QTest::newRow("each alone") << u"每满"_qs << u"0"_qs;
-    QTest::newRow("number first") << u"300满减40"_qs << u"300"_qs;
+    QTest::newRow("Chinese digit after a number") << u"8八"_qs << u"8"_qs;
+
+    // 打 before a rate.
+    QTest::newRow("da") << u"打7折"_qs << u"7"_qs;
+    QTest::newRow("da, Chinese digits") << u"打八五折"_qs << u"8.5"_qs;
+    QTest::newRow("da, hundredths") << u"打 85 折"_qs << u"8.5"_qs;
+
+    // Reductions, with 元 after either number, caps and 上不封顶.
+    QTest::newRow("once") << u"满300减40"_qs << u"满300减40"_qs;
+    QTest::newRow("for each") << u"每满100减15"_qs << u"每满100减15"_qs;
+    QTest::newRow("full-width digits") << u"满３００减４０"_qs << u"满300减40"_qs;
+    QTest::newRow("yuan after both") << u"每满100元减15元"_qs << u"每满100减15"_qs;
+    QTest::newRow("spaces") << u"  满 300 元 减 40 元"_qs << u"满300减40"_qs;
+    QTest::newRow("ideographic spaces")
+        << u"\u3000每满\u3000１００\u3000减\u3000１５"_qs << u"每满100减15"_qs;
+    QTest::newRow("decimals") << u"满99.9减10.5"_qs << u"满99.9减10.5"_qs;
+    QTest::newRow("yuan signs") << u"满¥300减￥40"_qs << u"满300减40"_qs;
+    QTest::newRow("separators") << u"满1,000减100"_qs << u"满1000减100"_qs;
+    QTest::newRow("ten thousand") << u"满1万减1000"_qs << u"满10000减1000"_qs;
+    QTest::newRow("zero step") << u"每满0减5"_qs << u"每满0减5"_qs;
+    QTest::newRow("dash") << u"满199-20"_qs << u"满199减20"_qs;
+    QTest::newRow("full-width dash") << u"满199－20"_qs << u"满199减20"_qs;
+    QTest::newRow("bare dash") << u"199-20"_qs << u"满199减20"_qs;
+    QTest::newRow("for each, dash") << u"每满300-40"_qs << u"每满300减40"_qs;
+    QTest::newRow("cap") << u"每满300减40最多减80"_qs << u"每满300减40≤80"_qs;
+    QTest::newRow("cap, highest") << u"每满300减40，最高减120元"_qs << u"每满300减40≤120"_qs;
+    QTest::newRow("cap, top") << u"每满100-10 封顶50"_qs << u"每满100减10≤50"_qs;
+    QTest::newRow("cap, limit") << u"每满100减10上限30"_qs << u"每满100减10≤30"_qs;
+    QTest::newRow("no top") << u"满300减40上不封顶"_qs << u"每满300减40"_qs;
+    QTest::newRow("no top after a comma") << u"满300减40，上不封顶"_qs << u"每满300减40"_qs;
+    QTest::newRow("words with nothing of a rule") << u"满300减40（限自营）"_qs << u"满300减40"_qs;
+    QTest::newRow("tiers") << u"满99-10，满199-30，满299-50"_qs
+                           << u"满99减10|满199减30|满299减50"_qs;
+    QTest::newRow("tiers with spaces") << u"满100减10 满200减25"_qs << u"满100减10|满200减25"_qs;
+    QTest::newRow("tiers with a cap")
+        << u"满100减10、每满300减40封顶80"_qs << u"满100减10|每满300减40≤80"_qs;
+
+    // A rate from a threshold on, and flat amounts off.
+    QTest::newRow("threshold and rate") << u"满1000元8.8折"_qs << u"满1000:8.8"_qs;
+    QTest::newRow("threshold and da") << u"满500打9折"_qs << u"满500:9"_qs;
+    QTest::newRow("threshold and hundredths") << u"满200 95折"_qs << u"满200:9.5"_qs;
+    QTest::newRow("at once") << u"立减50"_qs << u"减50"_qs;
+    QTest::newRow("price cut") << u"直降100元"_qs << u"减100"_qs;
+    QTest::newRow("off") << u"减20"_qs << u"减20"_qs;
+    QTest::newRow("discount") << u"优惠20元"_qs << u"减20"_qs;
+    QTest::newRow("coupon") << u"券20元"_qs << u"减20"_qs;
+    QTest::newRow("coupon after") << u"20元券"_qs << u"减20"_qs;
+    QTest::newRow("coupon word") << u"优惠券 15"_qs << u"减15"_qs;
+
+    // Steps in the order written.
+    QTest::newRow("again") << u"8折再9折"_qs << u"8 再 9"_qs;
+    QTest::newRow("plus") << u"8.5折+95折"_qs << u"8.5 再 9.5"_qs;
+    QTest::newRow("after, again") << u"8.5折后再95折"_qs << u"8.5 再 9.5"_qs;
+    QTest::newRow("on top") << u"9折叠加满200减20"_qs << u"9 再 满200减20"_qs;
+    QTest::newRow("rate and reduction") << u"8折+满200减20"_qs << u"8 再 满200减20"_qs;
+    QTest::newRow("three steps") << u"满300减40 再 9折 ＋ 券10元"_qs
+                                 << u"满300减40 再 9 再 减10"_qs;
+    QTest::newRow("again in Chinese digits") << u"八折再九五折"_qs << u"8 再 9.5"_qs;
+    QTest::newRow("again, half price") << u"9折再半价"_qs << u"9 再 5"_qs;
+
+    // Offers over the quantity.
+    QTest::newRow("second half price") << u"第二件半价"_qs << u"第2件×5"_qs;
+    QTest::newRow("second at a rate") << u"第2件5折"_qs << u"第2件×5"_qs;
+    QTest::newRow("third at a rate") << u"第三件打七折"_qs << u"第3件×7"_qs;
+    QTest::newRow("second free") << u"第二件0元"_qs << u"第2件=0"_qs;
+    QTest::newRow("second for nothing") << u"第二件免费"_qs << u"第2件=0"_qs;
+    QTest::newRow("second at a price") << u"第2件9.9元"_qs << u"第2件=9.9"_qs;
+    QTest::newRow("buy one get one") << u"买一送一"_qs << u"买1送1"_qs;
+    QTest::newRow("in digits") << u"买1送1"_qs << u"买1送1"_qs;
+    QTest::newRow("buy two get one") << u"买二送一"_qs << u"买2送1"_qs;
+    QTest::newRow("buy two, one free") << u"买2免1"_qs << u"买2送1"_qs;
+    QTest::newRow("items at a rate") << u"2件9折"_qs << u"2件×9"_qs;
+    QTest::newRow("at least items") << u"满3件7折"_qs << u"3件×7"_qs;
+    QTest::newRow("two items in words") << u"两件八五折"_qs << u"2件×8.5"_qs;
+    QTest::newRow("offer, then a reduction")
+        << u"第二件半价+满200减20"_qs << u"第2件×5 再 满200减20"_qs;
+
+    // Traditional characters.
+    QTest::newRow("traditional reduction") << u"滿300減40"_qs << u"满300减40"_qs;
+    QTest::newRow("traditional half price") << u"第二件半價"_qs << u"第2件×5"_qs;
+    QTest::newRow("traditional two") << u"兩件9折"_qs << u"2件×9"_qs;
+    QTest::newRow("traditional buy") << u"買一送一"_qs << u"买1送1"_qs;
+    QTest::newRow("traditional no top") << u"滿300減40上不封頂"_qs << u"每满300减40"_qs;
+
+    // More that looks like a rule and cannot be read is quoted, never dropped.
+    QTest::newRow("unknown rule after") << u"满300送40"_qs << u"？满300送40"_qs;
+    QTest::newRow("unfinished") << u"满300"_qs << u"？满300"_qs;
+    QTest::newRow("reduction word alone") << u"满减"_qs << u"？满减"_qs;
+    QTest::newRow("no amount off") << u"满300减"_qs << u"？满300减"_qs;
+    QTest::newRow("each alone") << u"每满"_qs << u"？每满"_qs;
+    QTest::newRow("number first") << u"300满减40"_qs << u"？满减40"_qs;
+    QTest::newRow("space inside the number") << u"8 5折"_qs << u"？5折"_qs;
+    QTest::newRow("step after a joiner unread") << u"8折再送礼品"_qs << u"？再送礼品"_qs;
+    QTest::newRow("number after a rule") << u"满300减40 50"_qs << u"？50"_qs;
+    QTest::newRow("rate after a rule, no joiner") << u"满300减40 8折"_qs << u"？8折"_qs;
+    QTest::newRow("cap with no number") << u"每满300减40最多"_qs << u"？最多"_qs;
+    QTest::newRow("bare dash the wrong way") << u"20-199"_qs << u"？-199"_qs;
+    QTest::newRow("long unread part shortened")
+        << u"8折再"_qs + QString(40, u'送') << u"？再"_qs + QString(15, u'送') + u'…';
+    QTest::newRow("traditional quoted as typed") << u"滿300贈40"_qs << u"？滿300贈40"_qs;
 }
 
 void TestDiscountRate::toRate()
@@ -94,44 +224,7 @@ void TestDiscountRate::toRate()
     QFETCH(QString, expected);
     const std::optional<discountrate::Rate> rate = discountrate::toRate(text);
     QVERIFY(rate.has_value());
-    QVERIFY(std::holds_alternative<Tenths>(*rate));
-    QCOMPARE(exact(std::get<Tenths>(*rate).value), expected);
-}
-
-void TestDiscountRate::reductions_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("threshold");
-    QTest::addColumn<QString>("amountOff");
-    QTest::addColumn<bool>("forEachWhole");
-
-    QTest::newRow("once") << u"满300减40"_qs << u"300"_qs << u"40"_qs << false;
-    QTest::newRow("for each") << u"每满100减15"_qs << u"100"_qs << u"15"_qs << true;
-    QTest::newRow("full-width digits") << u"满３００减４０"_qs << u"300"_qs << u"40"_qs << false;
-    QTest::newRow("yuan after both") << u"每满100元减15元"_qs << u"100"_qs << u"15"_qs << true;
-    QTest::newRow("spaces") << u"  满 300 元 减 40 元"_qs << u"300"_qs << u"40"_qs << false;
-    QTest::newRow("ideographic spaces")
-        << u"\u3000每满\u3000１００\u3000减\u3000１５"_qs << u"100"_qs << u"15"_qs << true;
-    QTest::newRow("decimals") << u"满99.9减10.5"_qs << u"99.9"_qs << u"10.5"_qs << false;
-    QTest::newRow("yuan signs") << u"满¥300减￥40"_qs << u"300"_qs << u"40"_qs << false;
-    QTest::newRow("separators") << u"满1,000减100"_qs << u"1000"_qs << u"100"_qs << false;
-    QTest::newRow("more text after") << u"满300减40，上不封顶"_qs << u"300"_qs << u"40"_qs << false;
-    QTest::newRow("zero step") << u"每满0减5"_qs << u"0"_qs << u"5"_qs << true;
-}
-
-void TestDiscountRate::reductions()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, threshold);
-    QFETCH(QString, amountOff);
-    QFETCH(bool, forEachWhole);
-    const std::optional<discountrate::Rate> rate = discountrate::toRate(text);
-    QVERIFY(rate.has_value());
-    QVERIFY(std::holds_alternative<Reduction>(*rate));
-    const auto &reduction = std::get<Reduction>(*rate);
-    QCOMPARE(exact(reduction.threshold), threshold);
-    QCOMPARE(exact(reduction.amountOff), amountOff);
-    QCOMPARE(reduction.forEachWhole, forEachWhole);
+    QCOMPARE(shape(*rate), expected);
 }
 
 void TestDiscountRate::beyondRange_data()
@@ -140,13 +233,23 @@ void TestDiscountRate::beyondRange_data()
     QTest::newRow("number") << u"1e400"_qs;
     QTest::newRow("threshold") << u"满1e400减5"_qs;
     QTest::newRow("amount off") << u"每满100减1e400"_qs;
+    QTest::newRow("second step") << u"8折再1e400折"_qs;
+    QTest::newRow("cap") << u"每满100减10最多减1e400"_qs;
 }
 
-// A number too large for a double is an error, in a reduction too.
+// A number too large for a double is an error, in a rule too.
 void TestDiscountRate::beyondRange()
 {
     QFETCH(QString, text);
     QVERIFY(!discountrate::toRate(text).has_value());
+}
+
+// Only the offers over the quantity need the unit price and the quantity.
+void TestDiscountRate::quantityNeeded()
+{
+    QVERIFY(discountrate::toRate(u"8折再第二件半价"_qs)->needsQuantity());
+    QVERIFY(discountrate::toRate(u"买一送一"_qs)->needsQuantity());
+    QVERIFY(!discountrate::toRate(u"满300减40再8折"_qs)->needsQuantity());
 }
 
 QTEST_APPLESS_MAIN(TestDiscountRate)

@@ -129,7 +129,6 @@ void TestNumberText::toNumber_data()
     QTest::newRow("yuan sign then separator") << u"¥1,000"_qs << u"1000"_qs;
     QTest::newRow("yuan sign alone") << u"¥"_qs << u"0"_qs;
     QTest::newRow("yuan sign before sign") << u"¥-5"_qs << u"0"_qs;
-    QTest::newRow("space after yuan sign") << u"¥ 5"_qs << u"0"_qs;
     QTest::newRow("two yuan signs") << u"¥¥5"_qs << u"0"_qs;
     QTest::newRow("yuan sign after digits") << u"5¥3"_qs << u"5"_qs;
     QTest::newRow("group of one after") << u"1,5"_qs << u"1"_qs;
@@ -143,6 +142,40 @@ void TestNumberText::toNumber_data()
     QTest::newRow("comma in the fraction") << u"1.234,567"_qs << u"1.234"_qs;
     QTest::newRow("comma in the exponent") << u"1e1,000"_qs << u"10"_qs;
     QTest::newRow("comma after the point") << u"1.,234"_qs << u"1"_qs;
+
+    // Currency signs and codes, price labels and 万, as copied from shop pages.
+    QTest::newRow("space after yuan sign") << u"¥ 5,999"_qs << u"5999"_qs;
+    QTest::newRow("line break after yuan sign") << u"¥\n5999"_qs << u"5999"_qs;
+    QTest::newRow("dollar") << u"$1,299"_qs << u"1299"_qs;
+    QTest::newRow("full-width dollar") << u"＄1299"_qs << u"1299"_qs;
+    QTest::newRow("new Taiwan dollar") << u"NT$1,299"_qs << u"1299"_qs;
+    QTest::newRow("Hong Kong dollar") << u"HK$ 1,299"_qs << u"1299"_qs;
+    QTest::newRow("pataca") << u"MOP$1299"_qs << u"1299"_qs;
+    QTest::newRow("US dollar") << u"US$12.5"_qs << u"12.5"_qs;
+    QTest::newRow("code") << u"RMB 1299"_qs << u"1299"_qs;
+    QTest::newRow("code in small letters") << u"cny1299"_qs << u"1299"_qs;
+    QTest::newRow("renminbi") << u"人民币1299元"_qs << u"1299"_qs;
+    QTest::newRow("sign before code") << u"-RMB5"_qs << u"-5"_qs;
+    QTest::newRow("label and colon") << u"到手价：¥499"_qs << u"499"_qs;
+    QTest::newRow("label, spaces and line break") << u"秒杀价 ¥ 59.9 起"_qs << u"59.9"_qs;
+    QTest::newRow("label without sign") << u"券后29.9"_qs << u"29.9"_qs;
+    QTest::newRow("label and ASCII colon") << u"会员价: 88"_qs << u"88"_qs;
+    QTest::newRow("label on its own line") << u"活动价\n¥1,299"_qs << u"1299"_qs;
+    QTest::newRow("label not in the examples") << u"拼团价¥19.9"_qs << u"19.9"_qs;
+    QTest::newRow("label of what is paid") << u"实付款：¥88"_qs << u"88"_qs;
+    QTest::newRow("as low as") << u"低至¥9.9"_qs << u"9.9"_qs;
+    QTest::newRow("traditional label") << u"售價：NT$1,299"_qs << u"1299"_qs;
+    QTest::newRow("label then code") << u"现价人民币99"_qs << u"99"_qs;
+    QTest::newRow("words that are no label") << u"满300"_qs << u"0"_qs;
+    QTest::newRow("label with nothing after") << u"到手价"_qs << u"0"_qs;
+    QTest::newRow("Latin words") << u"abc12"_qs << u"0"_qs;
+    QTest::newRow("Latin word before a sign") << u"price $12"_qs << u"0"_qs;
+    QTest::newRow("ten thousand") << u"2.5万"_qs << u"25000"_qs;
+    QTest::newRow("ten thousand with sign and unit") << u"¥3.6万元起"_qs << u"36000"_qs;
+    QTest::newRow("ten thousand in traditional") << u"3萬"_qs << u"30000"_qs;
+    QTest::newRow("ten thousand after a space") << u"3 万"_qs << u"3"_qs;
+    QTest::newRow("second price ignored") << u"¥59¥99"_qs << u"59"_qs;
+    QTest::newRow("struck-through price after") << u"¥59\n¥99"_qs << u"59"_qs;
 }
 
 void TestNumberText::toNumber()
@@ -170,6 +203,10 @@ void TestNumberText::lengthRead_data()
     QTest::newRow("bare e is left") << u"5e+"_qs << qsizetype(1);
     QTest::newRow("comma that ends it") << u"1,2345"_qs << qsizetype(1);
     QTest::newRow("beyond range") << u"1e400x"_qs << qsizetype(5);
+    QTest::newRow("label and currency") << u"到手价： HK$ 1,299起"_qs << qsizetype(14);
+    QTest::newRow("ten thousand") << u"2.5万元"_qs << qsizetype(4);
+    QTest::newRow("label alone") << u"到手价"_qs << qsizetype(0);
+    QTest::newRow("second sign ends it") << u"300-40"_qs << qsizetype(3);
 }
 
 void TestNumberText::lengthRead()
@@ -199,6 +236,7 @@ void TestNumberText::beyondRange_data()
     QTest::newRow("exponent with plus") << u"1e+309"_qs;
     QTest::newRow("fraction with a large exponent") << u"0.0001e313"_qs;
     QTest::newRow("negative") << u"-1e400"_qs;
+    QTest::newRow("ten thousand past largest") << u"1.7e305万"_qs;
     QTest::newRow("huge exponent") << u"1e99999999999999999999999"_qs;
     QTest::newRow("many digits") << QString(400, u'9');
     QTest::newRow("full-width digits") << QString(400, u'９');
@@ -257,21 +295,32 @@ void TestNumberText::arithmetic_data()
     QTest::addColumn<QString>("difference");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("wholeQuotient");
+    QTest::addColumn<QString>("quotient"); // to 15 digits
 
     QTest::newRow("tenths") << u"0.1"_qs << u"0.2"_qs << u"0.3"_qs << u"-0.1"_qs << u"0.02"_qs
-                            << u"0"_qs;
-    QTest::newRow("a shop's price at 9.5")
-        << u"12.8"_qs << u"9.5"_qs << u"22.3"_qs << u"3.3"_qs << u"121.6"_qs << u"1"_qs;
+                            << u"0"_qs << u"0.5"_qs;
+    QTest::newRow("a shop's price at 9.5") << u"12.8"_qs << u"9.5"_qs << u"22.3"_qs << u"3.3"_qs
+                                           << u"121.6"_qs << u"1"_qs << u"1.34736842105263"_qs;
     QTest::newRow("three tenths hold three")
-        << u"0.3"_qs << u"0.1"_qs << u"0.4"_qs << u"0.2"_qs << u"0.03"_qs << u"3"_qs;
+        << u"0.3"_qs << u"0.1"_qs << u"0.4"_qs << u"0.2"_qs << u"0.03"_qs << u"3"_qs << u"3"_qs;
     QTest::newRow("by a third") << u"0.9"_qs << u"0.3"_qs << u"1.2"_qs << u"0.6"_qs << u"0.27"_qs
-                                << u"3"_qs;
+                                << u"3"_qs << u"3"_qs;
+    QTest::newRow("two thirds") << u"2"_qs << u"3"_qs << u"5"_qs << u"-1"_qs << u"6"_qs << u"0"_qs
+                                << u"0.666666666666667"_qs;
     QTest::newRow("below zero, rounded down")
-        << u"-7"_qs << u"2"_qs << u"-5"_qs << u"-9"_qs << u"-14"_qs << u"-4"_qs;
+        << u"-7"_qs << u"2"_qs << u"-5"_qs << u"-9"_qs << u"-14"_qs << u"-4"_qs << u"-3.5"_qs;
+    QTest::newRow("half away from zero")
+        << u"-1.000000000000005"_qs << u"1"_qs << u"-0.000000000000005"_qs
+        << u"-2.000000000000005"_qs << u"-1.000000000000005"_qs << u"-2"_qs
+        << u"-1.00000000000001"_qs;
+    QTest::newRow("nineteen places apart")
+        << u"1e19"_qs << u"9"_qs << u"1.0000000000000000009E+19"_qs
+        << u"9.999999999999999991E+18"_qs << u"9E+19"_qs << u"1.111111111111111111E+18"_qs
+        << u"1.11111111111111E+18"_qs;
     QTest::newRow("far apart") << u"1e300"_qs << u"1e-300"_qs
                                << u"1."_qs + QString(599, u'0') + u"1E+300"_qs
                                << u"9."_qs + QString(599, u'9') + u"E+299"_qs << u"1"_qs
-                               << u"1E+600"_qs;
+                               << u"1E+600"_qs << u"1E+600"_qs;
 }
 
 void TestNumberText::arithmetic()
@@ -284,7 +333,9 @@ void TestNumberText::arithmetic()
     QTEST(exact(x - y), "difference");
     QTEST(exact(x * y), "product");
     QTEST(exact(x.wholeQuotient(y)), "wholeQuotient");
+    QTEST(exact(x.quotient(y, 15)), "quotient");
     QCOMPARE(x < y, whole(a + u"e0"_qs) < whole(b));
+    QCOMPARE(y < x, whole(b) < whole(a + u"e0"_qs));
 }
 
 void TestNumberText::toText_data()
@@ -444,9 +495,9 @@ QString asciiForms(const QString &text)
 // made into a decimal, then the range of a double. Nothing means out of range.
 std::optional<Decimal> referenceReading(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*([+-]?)[¥￥]?((?:[0-9]{1,3}(?:,[0-9]{3}(?![0-9]))+(?:\.[0-9]*)?)"
-                       R"(|[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE]([+-]?[0-9]+))?))"));
+    static const QRegularExpression number(QStringLiteral(
+        R"(^\s*([+-]?)(?:[¥￥]\s*)?((?:[0-9]{1,3}(?:,[0-9]{3}(?![0-9]))+(?:\.[0-9]*)?)"
+        R"(|[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE]([+-]?[0-9]+))?))"));
     const QRegularExpressionMatch match = number.match(asciiForms(text));
     if (!match.hasMatch())
         return Decimal();

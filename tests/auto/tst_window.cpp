@@ -42,6 +42,10 @@ private Q_SLOTS:
     void longResultsShowTheirStart();
     void emptyRateReminds();
     void faultShowsEarlierStepsFirst();
+    void ruleThatCannotBeReadChangesNoBox_data();
+    void ruleThatCannotBeReadChangesNoBox();
+    void rateFromWhatIsPaid();
+    void rateBoxTellsHowItWasRead();
     void menuCommands();
     void menuBarShowsItsItems();
     void labelClicks_data();
@@ -315,6 +319,45 @@ void TestWindow::shopsTexts_data()
                          << u"310"_qs << u"40"_qs;
         row("reduction for each whole") << u""_qs << u""_qs << u"350"_qs << u"每满100减15"_qs
                                         << u"350"_qs << u"305"_qs << u"45"_qs;
+        // What shop pages print and deal posts write.
+        row("yuan sign and space") << u""_qs << u""_qs << u"¥ 5,999"_qs << u"8"_qs << u"¥ 5,999"_qs
+                                   << u"4799.2"_qs << u"1199.8"_qs;
+        row("price label") << u""_qs << u""_qs << u"到手价：¥499"_qs << u"10"_qs
+                           << u"到手价：¥499"_qs << u"499"_qs << u"0"_qs;
+        row("label and words after") << u""_qs << u""_qs << u"秒杀价 ¥ 59.9 起"_qs << u"10"_qs
+                                     << u"秒杀价 ¥ 59.9 起"_qs << u"59.9"_qs << u"0"_qs;
+        row("ten thousand") << u""_qs << u""_qs << u"2.5万"_qs << u"10"_qs << u"2.5万"_qs
+                            << u"25000"_qs << u"0"_qs;
+        row("dollar") << u""_qs << u""_qs << u"$1,299"_qs << u"10"_qs << u"$1,299"_qs << u"1299"_qs
+                      << u"0"_qs;
+        row("new Taiwan dollar") << u""_qs << u""_qs << u"NT$1,299"_qs << u"10"_qs << u"NT$1,299"_qs
+                                 << u"1299"_qs << u"0"_qs;
+        row("Hong Kong dollar") << u""_qs << u""_qs << u"HK$1,299"_qs << u"10"_qs << u"HK$1,299"_qs
+                                << u"1299"_qs << u"0"_qs;
+        row("da") << u""_qs << u""_qs << u"500"_qs << u"打7折"_qs << u"500"_qs << u"350"_qs
+                  << u"150"_qs;
+        row("two rates") << u""_qs << u""_qs << u"500"_qs << u"8.5折再95折"_qs << u"500"_qs
+                         << u"403.75"_qs << u"96.25"_qs;
+        row("rate and reduction") << u""_qs << u""_qs << u"500"_qs << u"8折+满200减20"_qs
+                                  << u"500"_qs << u"380"_qs << u"120"_qs;
+        row("flat amount off") << u""_qs << u""_qs << u"500"_qs << u"立减50"_qs << u"500"_qs
+                               << u"450"_qs << u"50"_qs;
+        row("dash") << u""_qs << u""_qs << u"500"_qs << u"满199-20"_qs << u"500"_qs << u"480"_qs
+                    << u"20"_qs;
+        row("cap") << u""_qs << u""_qs << u"900"_qs << u"每满300减40最多减80"_qs << u"900"_qs
+                   << u"820"_qs << u"80"_qs;
+        row("no top") << u""_qs << u""_qs << u"900"_qs << u"满300减40上不封顶"_qs << u"900"_qs
+                      << u"780"_qs << u"120"_qs;
+        row("tiers") << u""_qs << u""_qs << u"250"_qs << u"满99-10，满199-30，满299-50"_qs
+                     << u"250"_qs << u"220"_qs << u"30"_qs;
+        row("threshold on a rate") << u""_qs << u""_qs << u"1200"_qs << u"满1000元8.8折"_qs
+                                   << u"1200"_qs << u"1056"_qs << u"144"_qs;
+        row("second half price") << u"100"_qs << u"2"_qs << u""_qs << u"第二件半价"_qs << u"200"_qs
+                                 << u"150"_qs << u"50"_qs;
+        row("buy one get one") << u"100"_qs << u"2"_qs << u""_qs << u"买一送一"_qs << u"200"_qs
+                               << u"100"_qs << u"100"_qs;
+        row("items at a rate") << u"100"_qs << u"2"_qs << u""_qs << u"2件9折"_qs << u"200"_qs
+                               << u"180"_qs << u"20"_qs;
     }
 }
 
@@ -415,6 +458,77 @@ void TestWindow::faultShowsEarlierStepsFirst()
     QCOMPARE(behindTheBox, u"1E+301"_qs);
     QCOMPARE(box("Text4")->text(), u"old"_qs);
     QVERIFY(m_window->isVisible());
+}
+
+void TestWindow::ruleThatCannotBeReadChangesNoBox_data()
+{
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text6");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("unread") << u"2"_qs << u"8折再送礼品"_qs
+                            << u"几折中的“再送礼品”无法识别，没有计算。\r\n"
+                               u"请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("no quantity") << u""_qs << u"第二件半价"_qs
+                                 << u"“第二件半价”是按件数的优惠，计算要用到单价和数量。\r\n"
+                                    u"请先输入单价和数量。"_qs;
+}
+
+// The message is shown over boxes that all keep their texts.
+void TestWindow::ruleThatCannotBeReadChangesNoBox()
+{
+    QFETCH(QString, text2);
+    QFETCH(QString, text6);
+    QFETCH(QString, prompt);
+    const QList<std::pair<const char *, QString>> texts{
+        {"Text1", u"100"_qs}, {"Text2", text2},       {"Text3", u"500"_qs},
+        {"Text4", u"old"_qs}, {"Text5", u"older"_qs}, {"Text6", text6}};
+    for (const auto &[name, text] : texts)
+        box(name)->setText(text);
+    QString behindTheBox;
+    m_services->whileBoxShows = [&] { behindTheBox = box("Text3")->text() + box("Text4")->text(); };
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    const QList<RecordingServices::Call> expected{
+        RecordingServices::Call::messageBox(prompt, Services::MessageIcon::Information)};
+    QCOMPARE(m_services->calls, expected);
+    QCOMPARE(behindTheBox, u"500old"_qs);
+    for (const auto &[name, text] : texts)
+        QCOMPARE(box(name)->text(), text);
+}
+
+// With 几折 empty, what was paid gives the rate, and no reminder.
+void TestWindow::rateFromWhatIsPaid()
+{
+    enter(box("Text3"), u"300"_qs, false);
+    enter(box("Text4"), u"216"_qs, false);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    const QList<RecordingServices::Call> told{
+        RecordingServices::Call::announce(u"几折 7.2，折扣金额 84"_qs)};
+    QCOMPARE(m_services->calls, told);
+    QCOMPARE(box("Text6")->text(), u"7.2"_qs);
+    QCOMPARE(box("Text5")->text(), u"84"_qs);
+    QCOMPARE(box("Text4")->text(), u"216"_qs);
+}
+
+// After 计算 the rate box's tool tip and accessible description tell how
+// its text was read; the next click that calculates nothing clears them.
+void TestWindow::rateBoxTellsHowItWasRead()
+{
+    enter(box("Text3"), u"250"_qs, false);
+    enter(box("Text6"), u"满300减40"_qs, true);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    const QString reading = u"满300元减40元；还差50元可减40元"_qs;
+    QCOMPARE(box("Text6")->toolTip(), reading);
+    QCOMPARE(box("Text6")->accessibleDescription(), u"必填。"_qs + reading);
+    QCOMPARE(box("Text4")->text(), u"250"_qs);
+
+    box("Text4")->clear();
+    box("Text6")->clear();
+    m_services->calls.clear();
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].what, u"messageBox"_qs);
+    QVERIFY(box("Text6")->toolTip().isEmpty());
+    QCOMPARE(box("Text6")->accessibleDescription(), u"必填"_qs);
 }
 
 // Each command runs once the click that chose it has been handled, the

@@ -369,7 +369,10 @@ def main():
         # With no window manager the keyboard goes nowhere by itself: the
         # window is given it here, as a user's click would, and the rate box
         # takes the focus through its action.
+        # With 应收金额 holding a number the rate would come from what is paid:
+        # the reminder is for a rate that nothing gives.
         rate = boxes["几折"]
+        type_into(boxes["应收金额"], "")
         type_into(rate, "")
         if platform == "x11":
             session.focus_window(WINDOW_TITLE)

@@ -168,7 +168,9 @@ def calculate(session, speech, boxes, button):
 
 def remind(session, speech, boxes):
     """An empty rate: Orca reads the reminder as a dialog, no results, and
-    once it is closed the focus is in the rate box it asks for."""
+    once it is closed the focus is in the rate box it asks for. The amount
+    due goes too: with it, an empty rate is worked out from what was paid."""
+    type_into(boxes["应收金额"], "")
     type_into(boxes["几折"], "")
     heard = len(speech.said())
     key(session, "space")
@@ -257,7 +259,7 @@ def main():
         if found is None:
             return 1
         frame = found[1]
-        names = ["单价", "几折", "折扣金额"] + [name for name, _ in BOXES]
+        names = ["单价", "应收金额", "几折", "折扣金额"] + [name for name, _ in BOXES]
         boxes = {name: find(frame, pyatspi.ROLE_TEXT, name) for name in names}
         button = find(frame, pyatspi.ROLE_PUSH_BUTTON, "计算")
         for name, value in BOXES:

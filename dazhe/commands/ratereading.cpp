@@ -1,0 +1,157 @@
+#include "commands/ratereading.h"
+
+#include "runtime/numbertext.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace ratereading {
+
+namespace {
+
+using discountrate::AmountOff;
+using discountrate::QuantityOffer;
+using discountrate::Reduction;
+using discountrate::Step;
+using discountrate::Tenths;
+using discountrate::Tiers;
+using numbertext::Decimal;
+using numbertext::Number;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ratereading", text);
+}
+
+QString shown(const Decimal &value)
+{
+    return numbertext::toText(value).value_or(QStringLiteral("…"));
+}
+
+QString shown(const Number &number)
+{
+    return shown(number.value);
+}
+
+// So many tiers are named; a long list of them is summed up by its count.
+constexpr std::size_t tiersNamed = 3;
+
+QString tierWords(const Reduction &tier)
+{
+    QString words = (tier.forEachWhole ? tr("每满%1元减%2元") : tr("满%1元减%2元"))
+                        .arg(shown(tier.threshold), shown(tier.amountOff));
+    if (tier.cap)
+        words += tr("，最多减%1元").arg(shown(*tier.cap));
+    return words;
+}
+
+QString stepWords(const Step &step)
+{
+    if (const auto *tenths = std::get_if<Tenths>(&step)) {
+        if (tenths->threshold)
+            return tr("满%1元打%2折").arg(shown(*tenths->threshold), shown(tenths->value));
+        return tr("%1折").arg(shown(tenths->value));
+    }
+    if (const auto *tiers = std::get_if<Tiers>(&step)) {
+        QStringList words;
+        for (std::size_t i = 0; i < tiers->tiers.size() && i < tiersNamed; ++i)
+            words << tierWords(tiers->tiers[i]);
+        QString all = words.join(tr("、"));
+        if (tiers->tiers.size() > tiersNamed)
+            all += tr("等%1档").arg(static_cast<qulonglong>(tiers->tiers.size()));
+        return all;
+    }
+    if (const auto *off = std::get_if<AmountOff>(&step))
+        return tr("减%1元").arg(shown(off->value));
+    const auto &offer = std::get<QuantityOffer>(step);
+    switch (offer.kind) {
+    case QuantityOffer::Kind::EveryNth:
+        if (offer.tenths)
+            return tr("第%1件%2折").arg(offer.count).arg(shown(*offer.tenths));
+        return tr("第%1件%2元").arg(offer.count).arg(shown(*offer.price));
+    case QuantityOffer::Kind::Free:
+        return tr("买%1送%2").arg(offer.count).arg(offer.free);
+    case QuantityOffer::Kind::AtLeast:
+        return tr("满%1件打%2折").arg(offer.count).arg(shown(*offer.tenths));
+    }
+    return {};
+}
+
+// Rates alone make one rate: 8.5折再9.5折 is 8.075折.
+std::optional<Decimal> combinedRate(const discountrate::Rate &rate)
+{
+    if (rate.steps.size() < 2)
+        return std::nullopt;
+    Decimal combined(1);
+    for (const Step &step : rate.steps) {
+        const auto *tenths = std::get_if<Tenths>(&step);
+        if (!tenths || tenths->threshold)
+            return std::nullopt;
+        combined = combined * tenths->value.value * Decimal(1, -1);
+    }
+    return combined * Decimal(10);
+}
+
+// How much more the amount before a step needs to reach what it does not
+// yet: the lowest threshold of a tier that takes more off, a threshold on a
+// rate, a count of items.
+QString missing(const Decimal &amount, const Step &step, const deal::Items &items,
+                const deal::Corner &at)
+{
+    if (const auto *tiers = std::get_if<Tiers>(&step)) {
+        const std::optional<Decimal> after = deal::afterStep(amount, step, items, at);
+        const Decimal off = after ? amount - *after : Decimal();
+        const Reduction *next = nullptr;
+        for (const Reduction &tier : tiers->tiers) {
+            if (amount < tier.threshold.value && tier.amountOff.value > off
+                && (!next || tier.threshold.value < next->threshold.value))
+                next = &tier;
+        }
+        if (next)
+            return tr("还差%1元可减%2元")
+                .arg(shown(next->threshold.value - amount), shown(next->amountOff));
+        return {};
+    }
+    if (const auto *tenths = std::get_if<Tenths>(&step)) {
+        if (tenths->threshold && amount < tenths->threshold->value)
+            return tr("还差%1元可打%2折")
+                .arg(shown(tenths->threshold->value - amount), shown(tenths->value));
+        return {};
+    }
+    const auto *offer = std::get_if<QuantityOffer>(&step);
+    if (offer && offer->kind == QuantityOffer::Kind::AtLeast && items.quantity
+        && items.quantity->value < Decimal(offer->count))
+        return tr("还差%1件可打%2折")
+            .arg(shown(Decimal(offer->count) - items.quantity->value), shown(*offer->tenths));
+    return {};
+}
+
+} // namespace
+
+QString describe(const discountrate::Rate &rate, const Decimal &spent, const deal::Items &items)
+{
+    QStringList steps;
+    for (const Step &step : rate.steps)
+        steps << stepWords(step);
+    QString words = steps.join(tr("再"));
+    if (const std::optional<Decimal> combined = combinedRate(rate))
+        words += tr("，合%1折").arg(shown(*combined));
+
+    const std::vector<const Number *> none;
+    const deal::Corner exact(none, 0);
+    Decimal amount = spent;
+    QStringList hints;
+    for (const Step &step : rate.steps) {
+        if (const QString hint = missing(amount, step, items, exact); !hint.isEmpty())
+            hints << hint;
+        const std::optional<Decimal> after = deal::afterStep(amount, step, items, exact);
+        if (!after)
+            break;
+        amount = *after;
+    }
+    if (!hints.isEmpty())
+        words += tr("；") + hints.join(tr("；"));
+    return words;
+}
+
+} // namespace ratereading

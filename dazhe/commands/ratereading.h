@@ -1,0 +1,17 @@
+#pragma once
+
+#include "commands/dealamount.h"
+#include "commands/discountrate.h"
+
+#include <QString>
+
+// How the rate box was read, in a few Chinese words, for its tool tip and
+// its accessible description: 8.5折再9.5折，合8.075折. Where a threshold of
+// a rule, a further tier or a count of items is not reached, it also says
+// how much more reaches it (满300减40 on 250: 还差50元可减40元).
+namespace ratereading {
+
+QString describe(const discountrate::Rate &rate, const numbertext::Decimal &spent,
+                 const deal::Items &items);
+
+} // namespace ratereading
