@@ -1,6 +1,6 @@
 #include "commands/buildconstants.h"
 #include "runtime/qtservices.h"
-#include "startup.h"
+#include "app/startup.h"
 #include "window/calculatorwindow.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "appicon.h"
+#include "app/appicon.h"
 #include "harness/boxstart.h"
 #include "harness/pictures.h"
 #include "harness/windowfixture.h"

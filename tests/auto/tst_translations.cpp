@@ -1,5 +1,5 @@
 #include "harness/windowfixture.h"
-#include "qttexts.h"
+#include "app/qttexts.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "appicon.h"
+#include "app/appicon.h"
 #include "commands/buildconstants.h"
-#include "qttexts.h"
+#include "app/qttexts.h"
 #include "widgets/chinesefont.h"
 
 #include <QApplication>
