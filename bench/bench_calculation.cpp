@@ -2,7 +2,7 @@
 // over inputs from 10 to 1,000,000 characters, plain numbers in every box
 // or a rate box of rules (its cost should grow linearly). Run: scripts/bench
 #include "commands/calculation.h"
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

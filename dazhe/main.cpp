@@ -1,4 +1,4 @@
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 #include "runtime/qtservices.h"
 #include "app/startup.h"
 #include "window/calculatorwindow.h"

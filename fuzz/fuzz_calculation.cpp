@@ -7,7 +7,7 @@
 // must leave every box as it was.
 #include "commands/calculation.h"
 #include "commands/discountrate.h"
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 // libFuzzer target: any text, read as a number and written back, and the
 // part of it that the number takes read again alone.
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/appicon.h"
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 #include "app/qttexts.h"
 #include "widgets/chinesefont.h"
 

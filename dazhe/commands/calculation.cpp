@@ -3,7 +3,7 @@
 #include "commands/dealamount.h"
 #include "commands/discountrate.h"
 #include "commands/ratereading.h"
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <optional>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/discountrate.h"
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "commands/discountrate.h"
 
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "commands/information.h"
 
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 
 #include <QCoreApplication>
 

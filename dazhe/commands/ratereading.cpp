@@ -1,6 +1,6 @@
 #include "commands/ratereading.h"
 
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "window/calculatorwindow.h"
 
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 #include "commands/commands.h"
 #include "widgets/backdrop.h"
 #include "widgets/clicklabel.h"

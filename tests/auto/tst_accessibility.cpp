@@ -1,4 +1,4 @@
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 #include "harness/windowfixture.h"
 #include "widgets/clicklabel.h"
 

@@ -1,4 +1,4 @@
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 #include "commands/commands.h"
 #include "commands/information.h"
 #include "harness/recordingservices.h"

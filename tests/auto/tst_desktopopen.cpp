@@ -1,4 +1,4 @@
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 #include "harness/testmain.h"
 #include "runtime/qtservices.h"
 #include "widgets/clicklabel.h"

@@ -1,4 +1,4 @@
-#include "commands/buildconstants.h"
+#include "constants/buildconstants.h"
 #include "harness/pictures.h"
 #include "harness/windowfixture.h"
 

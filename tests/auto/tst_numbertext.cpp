@@ -1,4 +1,4 @@
-#include "runtime/numbertext.h"
+#include "commands/numbertext.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/decimal.h"
+#include "commands/decimal.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "runtime/decimal.h"
+#include "commands/decimal.h"
 
 #include <algorithm>
 #include <cstdlib>
