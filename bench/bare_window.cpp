@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the start-up benchmark measures dazhe against: a Qt Widgets
 // main window with the same title, the same two menu commands and the same
 // client size, and nothing else (no photograph, controls, icon or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversions, one whole click of the calculation, and the calculation
 // over inputs from 10 to 1,000,000 characters, plain numbers in every box
 // or a rate box of rules (its cost should grow linearly). Run: scripts/bench

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window on the offscreen platform, as a user drives it: typing,
 // pasting a long number and clicking "计算", each up to the window having
 // painted what changed. The counter "paints" is the number of paint events

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 岚禾
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of dazhe against a bare Qt window with the same title, menu bar
 and client size (bare_window.cpp), on the X display in DISPLAY: scripts/bench
 runs it under tests/harness/run-under-xvfb, a private Xvfb with no window manager. The

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 岚禾
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows installer (NSIS, in Chinese) and the portable ZIP, both with
 # dazhe.exe at their top: cpack in a Windows build (scripts/windows). Both
 # carry the version as the program states it.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 岚禾
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package: cpack -G DEB in a build configured with
 # CMAKE_INSTALL_PREFIX=/usr (scripts/package does both); on Windows the
 # installer and the ZIP of packaging-windows.cmake.

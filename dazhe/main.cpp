@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/startup.h"
 #include "constants/buildconstants.h"
 #include "runtime/qtservices.h"
-#include "app/startup.h"
 #include "window/calculatorwindow.h"
 
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: one click of "计算" over six arbitrary box texts, given
 // as one input split at 0x1F bytes. Each result written must be the exact
 // decimal result rounded to 15 significant digits, worked out again here on

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any text, read as a number and written back, and the
 // part of it that the number takes read again alone.
 #include "commands/numbertext.h"

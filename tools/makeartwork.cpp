@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's artwork: the background photograph and the icon at
 // every size the program and the desktop use, and into WORK_DIR the 256-colour
 // images icotool makes the Windows icon of. Run it from a build (target

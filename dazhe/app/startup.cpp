@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/startup.h"
 
 #include "app/appicon.h"
-#include "constants/buildconstants.h"
 #include "app/qttexts.h"
+#include "constants/buildconstants.h"
 #include "widgets/chinesefont.h"
 
 #include <QApplication>

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "commands/calculation.h"
 
 #include "commands/dealamount.h"
 #include "commands/discountrate.h"
-#include "commands/ratereading.h"
 #include "commands/numbertext.h"
+#include "commands/ratereading.h"
 
 #include <optional>
 #include <utility>

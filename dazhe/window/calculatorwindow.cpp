@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/calculatorwindow.h"
 
-#include "constants/buildconstants.h"
 #include "commands/commands.h"
+#include "constants/buildconstants.h"
 #include "widgets/backdrop.h"
 #include "widgets/clicklabel.h"
 #include "widgets/menubarfeedback.h"

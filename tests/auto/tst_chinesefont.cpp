@@ -1,5 +1,9 @@
-#include "harness/windowfixture.h"
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/qttexts.h"
+#include "harness/windowfixture.h"
 #include "widgets/chinesefont.h"
 
 #include <QApplication>

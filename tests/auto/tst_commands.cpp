@@ -1,6 +1,10 @@
-#include "constants/buildconstants.h"
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "commands/commands.h"
 #include "commands/information.h"
+#include "constants/buildconstants.h"
 #include "harness/recordingservices.h"
 
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "harness/windowfixture.h"
 #include "widgets/contrast.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands in for explorer.exe: appends how it was started to the file named by
 // DAZHE_EXPLORER_LOG, as one UTF-8 line: the window style it was asked for
 // (STARTUPINFO.wShowWindow, or -1 without STARTF_USESHOWWINDOW), a tab, and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 岚禾
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The suites built for Windows run under wine (tests/harness/run-under-wine), all in
 # one wine prefix in the build tree and so one at a time.
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 岚禾
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints, in UTF-8, the visible windows of a desktop and the texts of their
 // controls, as Windows holds them: for a test to read what an installer or
 // a message box says, where a screenshot only shows it.

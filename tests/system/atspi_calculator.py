@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 岚禾
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Uses the calculator over the accessibility bus, as a screen reader does.
 
 Run inside a private session bus by tests/harness/run-on-bus:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 岚禾
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What Orca says as the calculator is used with the keyboard alone.
 
 Run inside a private session bus by tests/harness/run-on-bus:
