@@ -116,7 +116,7 @@ void CalculatorWindow::showCentred()
         setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
     }
     show();
-    m_text1->setFocus(Qt::OtherFocusReason);
+    m_unitPrice->setFocus(Qt::OtherFocusReason);
     QWindow *handle = windowHandle();
     if (handle && handle->isExposed())
         centreFrame();
@@ -193,34 +193,34 @@ void CalculatorWindow::createMenus()
 void CalculatorWindow::createControls(Backdrop *client)
 {
     ControlPlacer &form = m_form.emplace(client);
-    m_text1 = addTextBox(form, "Text1", {1560, 240, 1695, 375});
+    m_unitPrice = addTextBox(form, "Text1", {1560, 240, 1695, 375});
     addRequiredMark(form, 1, {3480, 240, 735, 255});
-    addCaption(form, tr("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_text1);
-    m_text2 = addTextBox(form, "Text2", {1560, 780, 1695, 375});
+    addCaption(form, tr("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_unitPrice);
+    m_quantity = addTextBox(form, "Text2", {1560, 780, 1695, 375});
     addRequiredMark(form, 2, {3480, 840, 735, 255});
-    addCaption(form, tr("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_text2);
-    m_text3 = addTextBox(form, "Text3", {1560, 1320, 1695, 375});
-    addCaption(form, tr("消费金额："), "Label3", {360, 1410, 900, 180})->setBuddy(m_text3);
-    m_text4 = addTextBox(form, "Text4", {1560, 1860, 1695, 375});
-    addCaption(form, tr("应收金额："), "Label4", {360, 1950, 900, 180})->setBuddy(m_text4);
-    m_text5 = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
+    addCaption(form, tr("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_quantity);
+    m_amountSpent = addTextBox(form, "Text3", {1560, 1320, 1695, 375});
+    addCaption(form, tr("消费金额："), "Label3", {360, 1410, 900, 180})->setBuddy(m_amountSpent);
+    m_amountDue = addTextBox(form, "Text4", {1560, 1860, 1695, 375});
+    addCaption(form, tr("应收金额："), "Label4", {360, 1950, 900, 180})->setBuddy(m_amountDue);
+    m_discount = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
     QLabel *label5 = addCaption(form, tr("折扣金额："), "Label5", {360, 2490, 900, 180});
     label5->setProperty("index", 0);
-    label5->setBuddy(m_text5);
-    m_text6 = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
+    label5->setBuddy(m_discount);
+    m_rate = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
     addRequiredMark(form, 0, {3480, 2880, 735, 255});
     auto *rateCaption = new ClickLabel(tr("几折："), 1, client);
-    rateCaption->setBuddy(m_text6);
+    rateCaption->setBuddy(m_rate);
     addLabel(form, rateCaption, "Label6", {360, 2970, 900, 180});
 
-    m_command1 = new QPushButton(tr("计算"), client);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_calculate = new QPushButton(tr("计算"), client);
+    m_calculate->setObjectName(QStringLiteral("Command1"));
     // Enter presses the focused button as Space does, as on Windows; outside
     // a dialog the button never becomes a default button, so Enter in a box
     // still does nothing.
-    m_command1->setAutoDefault(true);
-    form.add(m_command1, {1920, 3480, 1335, 375});
-    connect(m_command1, &QPushButton::clicked, this, &CalculatorWindow::calculateClicked);
+    m_calculate->setAutoDefault(true);
+    form.add(m_calculate, {1920, 3480, 1335, 375});
+    connect(m_calculate, &QPushButton::clicked, this, &CalculatorWindow::calculateClicked);
 
     m_webLink = new WholeWordLabel(
         tr("来自：Http://%1   希望大家喜欢").arg(buildconstants::wangzhi()), 0, client);
@@ -236,7 +236,8 @@ void CalculatorWindow::createControls(Backdrop *client)
 // The rate box comes after the button, as the form was drawn.
 void CalculatorWindow::setKeyboardOrder()
 {
-    QWidget *const order[] = {m_text1, m_text2, m_text3, m_text4, m_text5, m_command1, m_text6};
+    QWidget *const order[] = {m_unitPrice, m_quantity,  m_amountSpent, m_amountDue,
+                              m_discount,  m_calculate, m_rate};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -245,13 +246,14 @@ void CalculatorWindow::setKeyboardOrder()
 void CalculatorWindow::describeForAccessibility()
 {
     const std::pair<QLineEdit *, QString> names[] = {
-        {m_text1, tr("单价")},     {m_text2, tr("数量")},     {m_text3, tr("消费金额")},
-        {m_text4, tr("应收金额")}, {m_text5, tr("折扣金额")}, {m_text6, tr("几折")},
+        {m_unitPrice, tr("单价")},       {m_quantity, tr("数量")},
+        {m_amountSpent, tr("消费金额")}, {m_amountDue, tr("应收金额")},
+        {m_discount, tr("折扣金额")},    {m_rate, tr("几折")},
     };
     for (const auto &[edit, name] : names)
         edit->setAccessibleName(name);
     // What the red marks beside them show.
-    for (QLineEdit *required : {m_text1, m_text2, m_text6})
+    for (QLineEdit *required : {m_unitPrice, m_quantity, m_rate})
         required->setAccessibleDescription(requiredText());
     m_webLink->setAccessibleDescription(tr("打开网页 http://%1").arg(buildconstants::wangzhi()));
 }
@@ -267,7 +269,7 @@ void CalculatorWindow::calculateClicked()
     showRateReading(report.reading);
     commands::reportCalculation(report, texts, m_services);
     if (report.outcome == CalculateOutcome::RateMissing)
-        m_text6->setFocus(Qt::OtherFocusReason);
+        m_rate->setFocus(Qt::OtherFocusReason);
 }
 
 QString CalculatorWindow::requiredText()
@@ -279,15 +281,15 @@ QString CalculatorWindow::requiredText()
 // reader, until the next click reads it again.
 void CalculatorWindow::showRateReading(const QString &reading)
 {
-    m_text6->setToolTip(reading);
-    m_text6->setAccessibleDescription(reading.isEmpty() ? requiredText()
-                                                        : requiredText() + tr("。") + reading);
+    m_rate->setToolTip(reading);
+    m_rate->setAccessibleDescription(reading.isEmpty() ? requiredText()
+                                                       : requiredText() + tr("。") + reading);
 }
 
 BoxTexts CalculatorWindow::boxTexts() const
 {
-    return {m_text1->text(), m_text2->text(), m_text3->text(),
-            m_text4->text(), m_text5->text(), m_text6->text()};
+    return {m_unitPrice->text(), m_quantity->text(), m_amountSpent->text(),
+            m_amountDue->text(), m_discount->text(), m_rate->text()};
 }
 
 // Only the boxes whose text changed are written, so the others keep their
@@ -296,8 +298,9 @@ BoxTexts CalculatorWindow::boxTexts() const
 void CalculatorWindow::showBoxTexts(const BoxTexts &texts)
 {
     const std::pair<QLineEdit *, const QString *> boxes[] = {
-        {m_text1, &texts.unitPrice}, {m_text2, &texts.quantity}, {m_text3, &texts.amountSpent},
-        {m_text4, &texts.amountDue}, {m_text5, &texts.discount}, {m_text6, &texts.rate},
+        {m_unitPrice, &texts.unitPrice},     {m_quantity, &texts.quantity},
+        {m_amountSpent, &texts.amountSpent}, {m_amountDue, &texts.amountDue},
+        {m_discount, &texts.discount},       {m_rate, &texts.rate},
     };
     for (const auto &[edit, text] : boxes) {
         if (edit->text() != *text) {

@@ -55,12 +55,14 @@ private:
     std::optional<ControlPlacer> m_form;
     // The size the form last gave the window on the screen.
     QSize m_formSize;
-    QLineEdit *m_text1 = nullptr;
-    QLineEdit *m_text2 = nullptr;
-    QLineEdit *m_text3 = nullptr;
-    QLineEdit *m_text4 = nullptr;
-    QLineEdit *m_text5 = nullptr;
-    QLineEdit *m_text6 = nullptr;
-    QPushButton *m_command1 = nullptr;
+    // The boxes by what they hold, as BoxTexts names them; their object
+    // names (Text1 to Text6, Command1) are the form's.
+    QLineEdit *m_unitPrice = nullptr;
+    QLineEdit *m_quantity = nullptr;
+    QLineEdit *m_amountSpent = nullptr;
+    QLineEdit *m_amountDue = nullptr;
+    QLineEdit *m_discount = nullptr;
+    QLineEdit *m_rate = nullptr;
+    QPushButton *m_calculate = nullptr;
     ClickLabel *m_webLink = nullptr;
 };
