@@ -323,6 +323,15 @@ void TestWindow::shopsTexts_data()
                          << u"310"_qs << u"40"_qs;
         row("reduction for each whole") << u""_qs << u""_qs << u"350"_qs << u"每满100减15"_qs
                                         << u"350"_qs << u"305"_qs << u"45"_qs;
+        // Exact decimals, not a binary fraction's noise in the last digits.
+        row("12.8 at 9.5") << u""_qs << u""_qs << u"12.8"_qs << u"9.5"_qs << u"12.8"_qs
+                           << u"12.16"_qs << u"0.64"_qs;
+        row("1299 at 9.95") << u""_qs << u""_qs << u"1299"_qs << u"9.95"_qs << u"1299"_qs
+                            << u"1292.505"_qs << u"6.495"_qs;
+        row("19.9 at 9.9") << u""_qs << u""_qs << u"19.9"_qs << u"9.9"_qs << u"19.9"_qs
+                           << u"19.701"_qs << u"0.199"_qs;
+        row("4.5 at 9.9") << u""_qs << u""_qs << u"4.5"_qs << u"9.9"_qs << u"4.5"_qs << u"4.455"_qs
+                          << u"0.045"_qs;
         // What shop pages print and deal posts write.
         row("yuan sign and space") << u""_qs << u""_qs << u"¥ 5,999"_qs << u"8"_qs << u"¥ 5,999"_qs
                                    << u"4799.2"_qs << u"1199.8"_qs;
