@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <span>
 
 namespace chinesefont {
@@ -56,20 +57,21 @@ bool isFaceOf(const QString &family, Faces faces)
 
 QString installedFace(Region region)
 {
-    static const std::array<QString, 3> found = [] {
-        std::array<QString, 3> faces;
-        for (Region each : {Region::Mainland, Region::Taiwan, Region::HongKong}) {
-            for (const char16_t *candidate : facesOf(each)) {
-                const QString name = QString::fromUtf16(candidate);
-                if (QFontDatabase::hasFamily(name)) {
-                    faces[static_cast<std::size_t>(each)] = name;
-                    break;
-                }
+    // Each region's is looked up when first asked for: at start-up the
+    // program asks for its own region's alone. Only the GUI thread asks.
+    static std::array<std::optional<QString>, 3> found;
+    std::optional<QString> &face = found[static_cast<std::size_t>(region)];
+    if (!face) {
+        face.emplace();
+        for (const char16_t *candidate : facesOf(region)) {
+            const QString name = QString::fromUtf16(candidate);
+            if (QFontDatabase::hasFamily(name)) {
+                *face = name;
+                break;
             }
         }
-        return faces;
-    }();
-    return found[static_cast<std::size_t>(region)];
+    }
+    return *face;
 }
 
 QFont forChineseText(const QFont &desktop, Region region)
