@@ -147,8 +147,8 @@ std::size_t dropThousandsSeparators(std::string &number)
     return read - write;
 }
 
-// Whether an ASCII text begins with digits, or a point and digits: what
-// std::from_chars reads, less its leading minus, "inf" and "nan".
+// Whether an ASCII text begins with digits, or a point and digits: where a
+// number's reading can start.
 bool beginsWithNumber(std::string_view text)
 {
     const std::size_t first = text.starts_with('.') ? 1 : 0;
@@ -347,9 +347,10 @@ std::optional<Number> toNumber(QStringView text, Precision precision)
 std::optional<QString> toText(const Decimal &value)
 {
     const Decimal rounded = value.rounded(15);
-    if (rounded.isZero() || rounded.leadingExponent() < smallestExponent)
+    const std::int64_t leading = rounded.leadingExponent();
+    if (rounded.isZero() || leading < smallestExponent)
         return QStringLiteral("0");
-    if (rounded.leadingExponent() >= largestExponent) {
+    if (leading >= largestExponent) {
         const Decimal magnitude = rounded.isNegative() ? -rounded : rounded;
         if (magnitude > largestDouble())
             return std::nullopt;
