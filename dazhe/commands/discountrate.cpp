@@ -381,8 +381,10 @@ std::optional<Rate> Reader::read(QStringView original)
     auto stop = [&rate, original](qsizetype at) { rate.unread = quoted(original.sliced(at)); };
     std::optional<Step> first = step(true);
     if (!first) {
-        // Not a rule: as a number, 0 when the text begins with none.
-        if (startsLikeRule())
+        // Not a rule: as a number, 0 when the text begins with none. Words
+        // before a rule or a number (限时8折, 领券满300减50) would make that 0
+        // a plausible price of nothing, so they are quoted instead.
+        if (startsLikeRule() || looksLikeRule(m_text))
             stop(0);
         rate.steps.push_back(Tenths{Number{}, std::nullopt});
         return m_beyondRange ? std::nullopt : std::optional(std::move(rate));

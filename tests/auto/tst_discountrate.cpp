@@ -92,7 +92,8 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("half price") << u"半价"_qs << u"5"_qs;
     QTest::newRow("half price, more text") << u"半价出售"_qs << u"5"_qs;
     QTest::newRow("half alone") << u"半"_qs << u"0"_qs;
-    QTest::newRow("ten is no rate digit") << u"十折"_qs << u"0"_qs;
+    // 十折 would read as 0, a price of nothing: it is quoted instead.
+    QTest::newRow("ten is no rate digit") << u"十折"_qs << u"？十折"_qs;
     QTest::newRow("zero is no rate digit") << u"零"_qs << u"0"_qs;
     QTest::newRow("number before words") << u"8八"_qs << u"8"_qs;
     QTest::newRow("spaces") << u"  "_qs << u"0"_qs;
@@ -212,6 +213,10 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("each alone") << u"每满"_qs << u"？每满"_qs;
     QTest::newRow("number first") << u"300满减40"_qs << u"？满减40"_qs;
     QTest::newRow("space inside the number") << u"8 5折"_qs << u"？5折"_qs;
+    // Words before a rule or a number, read as 0, would make everything free.
+    QTest::newRow("words before a rate") << u"限时8折 满399减50"_qs << u"？限时8折 满399减50"_qs;
+    QTest::newRow("words before a reduction")
+        << u"领券满300减50再打9折"_qs << u"？领券满300减50再打9折"_qs;
     QTest::newRow("step after a joiner unread") << u"8折再送礼品"_qs << u"？再送礼品"_qs;
     QTest::newRow("number after a rule") << u"满300减40 50"_qs << u"？50"_qs;
     QTest::newRow("rate after a rule, no joiner") << u"满300减40 8折"_qs << u"？8折"_qs;
