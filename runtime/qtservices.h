@@ -12,7 +12,7 @@ class Announcer;
 #include <QWidget>
 
 // The services on the desktop the program runs on: Qt message boxes, and
-// programs and documents started without a shell in between.
+// pages and documents handed to the desktop without a shell in between.
 class QtServices : public Services
 {
 public:
@@ -23,7 +23,7 @@ public:
 
     void messageBox(const QString &prompt, MessageIcon icon,
                     const QString &title = QString()) override;
-    bool startProgram(const QString &commandLine, WindowShow show) override;
+    bool openWebPage(const QUrl &page, WindowShow show) override;
     bool openDocument(const QString &document, WindowShow show) override;
     // Told from within the window; nothing is told before there is one.
     void announce(const QString &text) override;

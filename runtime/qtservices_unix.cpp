@@ -5,36 +5,14 @@
 #include "runtime/qtservices.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
-namespace {
-
-// The Windows shell's explorer.exe is stood in for by the desktop's opener,
-// which shows a web address in the browser.
-bool isExplorer(const QString &program)
+// The browser and the desktop decide how their windows appear; the opener
+// takes no say in it.
+bool QtServices::openWebPage(const QUrl &page, WindowShow show)
 {
-    return QFileInfo(program).fileName().compare(QStringLiteral("explorer.exe"),
-                                                 Qt::CaseInsensitive)
-           == 0;
-}
-
-} // namespace
-
-bool QtServices::startProgram(const QString &commandLine, WindowShow show)
-{
-    QStringList arguments = QProcess::splitCommand(commandLine);
-    if (arguments.isEmpty())
-        return false;
-    const QString program = arguments.takeFirst();
-    if (isExplorer(program)) {
-        bool opened = !arguments.isEmpty();
-        for (const QString &argument : std::as_const(arguments))
-            opened = openDocument(argument, show) && opened;
-        return opened;
-    }
-    return QProcess::startDetached(program, arguments);
+    Q_UNUSED(show);
+    return page.isValid() && !page.isEmpty() && QDesktopServices::openUrl(page);
 }
 
 bool QtServices::openDocument(const QString &document, WindowShow show)

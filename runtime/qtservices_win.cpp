@@ -5,6 +5,7 @@
 #include "runtime/qtservices.h"
 
 #include <QProcess>
+#include <QUrl>
 
 #include <qt_windows.h>
 #include <shellapi.h>
@@ -18,14 +19,16 @@ WORD showCommand(Services::WindowShow show)
 
 } // namespace
 
-bool QtServices::startProgram(const QString &commandLine, WindowShow show)
+// The shell's explorer.exe shows a web address in the user's browser, its
+// window first appearing as asked. The address goes as one argument with
+// nothing in it that a command line would take apart.
+bool QtServices::openWebPage(const QUrl &page, WindowShow show)
 {
-    QStringList arguments = QProcess::splitCommand(commandLine);
-    if (arguments.isEmpty())
+    if (!page.isValid() || page.isEmpty())
         return false;
     QProcess process;
-    process.setProgram(arguments.takeFirst());
-    process.setArguments(arguments);
+    process.setProgram(QStringLiteral("explorer.exe"));
+    process.setArguments({page.toString(QUrl::FullyEncoded)});
     process.setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments *args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = showCommand(show);

@@ -6,8 +6,10 @@
 
 #include <QString>
 
-// What the window's handlers ask of the platform: message boxes, starting a
-// program, opening a document and telling a screen reader something. The window gets one of these,
+class QUrl;
+
+// What the window's handlers ask of the platform: message boxes, showing a
+// web page, opening a document and telling a screen reader something. The window gets one of these,
 // so tests can record what a handler asked for without showing or starting anything.
 class Services
 {
@@ -15,7 +17,7 @@ public:
     // The icon beside a message box's prompt; every box has one OK button.
     enum class MessageIcon { None, Information, Warning };
 
-    // How a started program's window first appears.
+    // How the window showing a page or document first appears.
     enum class WindowShow { Normal, MinimizedWithFocus };
 
     virtual ~Services() = default;
@@ -25,9 +27,9 @@ public:
     virtual void messageBox(const QString &prompt, MessageIcon icon,
                             const QString &title = QString()) = 0;
 
-    // Starts the program named first in the command line with the rest as
-    // its arguments; returns at once. False when it could not be started.
-    virtual bool startProgram(const QString &commandLine, WindowShow show) = 0;
+    // Shows a web page in the desktop's browser; returns at once. False when
+    // the page could not be handed on.
+    virtual bool openWebPage(const QUrl &page, WindowShow show) = 0;
 
     // Hands a document or link to the desktop's default action for it, with
     // no parameters of its own. False when nothing took it.

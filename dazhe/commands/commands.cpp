@@ -69,8 +69,7 @@ void showAbout(Services &services)
 
 void openWebPage(Services &services)
 {
-    if (services.startProgram(information::webCommandLine(),
-                              Services::WindowShow::MinimizedWithFocus))
+    if (services.openWebPage(information::webPage(), Services::WindowShow::MinimizedWithFocus))
         services.announce(QCoreApplication::translate("commands", "正在打开网页"));
 }
 

@@ -10,10 +10,9 @@
 
 namespace information {
 
-QString webCommandLine()
+QUrl webPage()
 {
-    return QStringLiteral("explorer.exe http://") + buildconstants::wangzhi()
-           + QStringLiteral("/?dz");
+    return QUrl(QStringLiteral("http://") + buildconstants::wangzhi() + QStringLiteral("/?dz"));
 }
 
 QString mailLink()

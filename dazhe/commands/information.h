@@ -5,13 +5,14 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // The texts the information commands hand to the platform and show, built
 // from the maker's web host and e-mail address.
 namespace information {
 
-QString webCommandLine(); // starts the maker's web page
-QString mailLink();       // a new e-mail to the maker
+QUrl webPage();     // the maker's web page
+QString mailLink(); // a new e-mail to the maker
 QString instructionsPrompt();
 QString instructionsTitle();
 QString aboutPrompt();

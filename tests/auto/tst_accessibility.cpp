@@ -285,9 +285,9 @@ void TestAccessibility::clickLabelsPress()
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     const QList<RecordingServices::Call> expected{
-        RecordingServices::Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi()
-                                                  + u"/?dz"_qs,
-                                              Services::WindowShow::MinimizedWithFocus),
+        RecordingServices::Call::openWebPage(
+            QUrl(u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs),
+            Services::WindowShow::MinimizedWithFocus),
         RecordingServices::Call::announce(u"正在打开网页"_qs)};
     QCOMPARE(m_fixture->services().calls, expected);
 }
@@ -297,7 +297,7 @@ void TestAccessibility::menuCommandsAnswerFirst_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("title");
-    QTest::newRow("说明") << 0 << u"startProgram"_qs << u"说明"_qs;
+    QTest::newRow("说明") << 0 << u"openWebPage"_qs << u"说明"_qs;
     QTest::newRow("关于") << 1 << u"openDocument"_qs << u"关于"_qs;
 }
 

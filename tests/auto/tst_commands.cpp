@@ -99,8 +99,8 @@ void TestCommands::instructions()
     RecordingServices services;
     commands::showInstructions(services);
     const QList<Call> expected{
-        Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-                           Services::WindowShow::MinimizedWithFocus),
+        Call::openWebPage(QUrl(u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs),
+                          Services::WindowShow::MinimizedWithFocus),
         Call::announce(u"正在打开网页"_qs),
         Call::messageBox(u"输入购买商品的单价和数量之后\r\n然后再输入打折率如7折可以输入7\r\n"
                          u"或者可以直接输入消费金额和几折"_qs,
@@ -129,8 +129,8 @@ void TestCommands::webLink()
     RecordingServices services;
     commands::openWebPage(services);
     const QList<Call> expected{
-        Call::startProgram(u"explorer.exe http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs,
-                           Services::WindowShow::MinimizedWithFocus),
+        Call::openWebPage(QUrl(u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs),
+                          Services::WindowShow::MinimizedWithFocus),
         Call::announce(u"正在打开网页"_qs)};
     QCOMPARE(services.calls, expected);
 }
@@ -146,8 +146,8 @@ void TestCommands::failingOpenerStillShowsTheBox()
     QStringList whats;
     for (const Call &call : std::as_const(services.calls))
         whats << call.what;
-    QCOMPARE(whats, (QStringList{u"startProgram"_qs, u"messageBox"_qs, u"openDocument"_qs,
-                                 u"messageBox"_qs, u"startProgram"_qs}));
+    QCOMPARE(whats, (QStringList{u"openWebPage"_qs, u"messageBox"_qs, u"openDocument"_qs,
+                                 u"messageBox"_qs, u"openWebPage"_qs}));
     QCOMPARE(services.calls[1].title, u"说明"_qs);
     QCOMPARE(services.calls[3].title, u"关于"_qs);
 }

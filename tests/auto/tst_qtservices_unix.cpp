@@ -5,8 +5,6 @@
 #include "runtime/qtservices.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
@@ -30,10 +28,9 @@ class TestQtServices : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void explorerOpensTheWebPage();
+    void webPageGoesToTheOpener();
     void mailLinkOpensTheMailer();
-    void emptyCommandLineFails();
-    void noShellInBetween();
+    void emptyPageFails();
 
 private:
     UrlCatcher m_catcher;
@@ -52,11 +49,11 @@ void TestQtServices::cleanup()
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
-void TestQtServices::explorerOpensTheWebPage()
+void TestQtServices::webPageGoesToTheOpener()
 {
     QtServices services(u"标题"_qs);
-    QVERIFY(services.startProgram(u"explorer.exe http://lanhe.example/?dz"_qs,
-                                  Services::WindowShow::MinimizedWithFocus));
+    QVERIFY(services.openWebPage(QUrl(u"http://lanhe.example/?dz"_qs),
+                                 Services::WindowShow::MinimizedWithFocus));
     QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(u"http://lanhe.example/?dz"_qs)});
     QCOMPARE(m_catcher.urls.value(0).toString(), u"http://lanhe.example/?dz"_qs);
 }
@@ -70,26 +67,12 @@ void TestQtServices::mailLinkOpensTheMailer()
     QCOMPARE(m_catcher.urls[0].toString(), u"mailto:dazhe@lanhe.example"_qs);
 }
 
-void TestQtServices::emptyCommandLineFails()
+void TestQtServices::emptyPageFails()
 {
     QtServices services(u"标题"_qs);
-    QVERIFY(!services.startProgram(u"   "_qs, Services::WindowShow::MinimizedWithFocus));
-    QVERIFY(!services.startProgram(u"explorer.exe"_qs, Services::WindowShow::MinimizedWithFocus));
+    QVERIFY(!services.openWebPage(QUrl(), Services::WindowShow::MinimizedWithFocus));
+    QVERIFY(!services.openWebPage(QUrl(u"http://[::1"_qs), Services::WindowShow::Normal));
     QVERIFY(m_catcher.urls.isEmpty());
-}
-
-// A command line names a program and its arguments; nothing in it is run
-// through a shell.
-void TestQtServices::noShellInBetween()
-{
-    const QString marker =
-        QDir::temp().filePath(u"dazhe-no-shell-%1"_qs.arg(QCoreApplication::applicationPid()));
-    QFile::remove(marker);
-    QtServices services(u"标题"_qs);
-    services.startProgram(u"echo hello; touch "_qs + marker,
-                          Services::WindowShow::MinimizedWithFocus);
-    QTest::qWait(300);
-    QVERIFY(!QFile::exists(marker));
 }
 
 QTEST_MAIN(TestQtServices)

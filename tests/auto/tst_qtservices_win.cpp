@@ -6,15 +6,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-// What the Windows services hand to the system: explorer.exe (a recording
-// stand-in beside this program, which Windows finds first) started with the
-// window style asked for, and the mail link through the shell's open action
+// What the Windows services hand to the system: the web page to explorer.exe
+// (a recording stand-in beside this program, which Windows finds first)
+// started with the window style asked for, and the mail link through the shell's open action
 // (under wine, a recording stand-in for xdg-email).
 class TestQtServicesWin : public QObject
 {
@@ -27,7 +25,7 @@ private Q_SLOTS:
     void mailLinkGoesToTheShell();
     void failuresReturnFalse_data();
     void failuresReturnFalse();
-    void noShellInBetween();
+    void pageIsOneArgument();
 
 private:
     static QStringList lines(const QString &path);
@@ -66,15 +64,12 @@ void TestQtServicesWin::explorerStartsWithTheWindowStyle()
     QFETCH(Services::WindowShow, show);
     QFETCH(int, showWindow);
     QtServices services(u"标题"_qs);
-    QVERIFY(services.startProgram(u"explorer.exe http://lanhe.example/?dz"_qs, show));
+    QVERIFY(services.openWebPage(QUrl(u"http://lanhe.example/?dz"_qs), show));
     QTRY_COMPARE_WITH_TIMEOUT(lines(m_explorerLog).size(), 1, 10000);
     const QStringList record = lines(m_explorerLog).constFirst().split(u'\t');
     QCOMPARE(record.size(), 2);
     QCOMPARE(record[0].toInt(), showWindow);
-    QStringList arguments = QProcess::splitCommand(record[1]);
-    QVERIFY(!arguments.isEmpty());
-    QCOMPARE(QFileInfo(arguments.takeFirst()).fileName(), u"explorer.exe"_qs);
-    QCOMPARE(arguments, QStringList{u"http://lanhe.example/?dz"_qs});
+    QCOMPARE(record[1], u"explorer.exe http://lanhe.example/?dz"_qs);
 }
 
 void TestQtServicesWin::mailLinkGoesToTheShell()
@@ -89,40 +84,39 @@ void TestQtServicesWin::mailLinkGoesToTheShell()
     QCOMPARE(QUrl(lines(opened).constFirst()), QUrl(u"mailto:dazhe@lanhe.example"_qs));
 }
 
-// Neither a missing program nor a document nothing opens ends the program:
-// both only report false.
+// Neither a page that is no address nor a document nothing opens ends the
+// program: both only report false, and explorer.exe is not started.
 void TestQtServicesWin::failuresReturnFalse_data()
 {
-    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QUrl>("page");
     QTest::addColumn<QString>("document");
-    QTest::newRow("empty") << u"   "_qs << QString();
-    QTest::newRow("missing") << u"dazhe-no-such-program.exe http://lanhe.example/?dz"_qs
-                             << m_dir.filePath(u"no-such-document.dazhe"_qs);
+    QTest::newRow("empty") << QUrl() << QString();
+    QTest::newRow("unreadable") << QUrl(u"http://[::1"_qs)
+                                << m_dir.filePath(u"no-such-document.dazhe"_qs);
 }
 
 void TestQtServicesWin::failuresReturnFalse()
 {
-    QFETCH(QString, commandLine);
+    QFETCH(QUrl, page);
     QFETCH(QString, document);
     QtServices services(u"标题"_qs);
-    QVERIFY(!services.startProgram(commandLine, Services::WindowShow::MinimizedWithFocus));
+    QVERIFY(!services.openWebPage(page, Services::WindowShow::MinimizedWithFocus));
     if (!document.isEmpty())
         QVERIFY(!services.openDocument(QDir::toNativeSeparators(document),
                                        Services::WindowShow::Normal));
     QVERIFY(lines(m_explorerLog).isEmpty());
 }
 
-// A command line names a program and its arguments; nothing in it is run
-// through cmd.exe.
-void TestQtServicesWin::noShellInBetween()
+// What a command line would split or cmd.exe would run reaches explorer.exe
+// encoded, as part of its one argument.
+void TestQtServicesWin::pageIsOneArgument()
 {
-    const QString marker = m_dir.filePath(u"no-shell"_qs);
     QtServices services(u"标题"_qs);
-    QVERIFY(
-        !services.startProgram(u"echo hello & type nul > "_qs + QDir::toNativeSeparators(marker),
-                               Services::WindowShow::MinimizedWithFocus));
-    QTest::qWait(300);
-    QVERIFY(!QFile::exists(marker));
+    QVERIFY(services.openWebPage(QUrl(u"http://lanhe.example/?a \"b\" & type nul > x"_qs),
+                                 Services::WindowShow::Normal));
+    QTRY_COMPARE_WITH_TIMEOUT(lines(m_explorerLog).size(), 1, 10000);
+    QCOMPARE(lines(m_explorerLog).constFirst().section(u'\t', 1),
+             u"explorer.exe http://lanhe.example/?a%20%22b%22%20&%20type%20nul%20%3E%20x"_qs);
 }
 
 QTEST_MAIN(TestQtServicesWin)

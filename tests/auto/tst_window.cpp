@@ -553,7 +553,7 @@ void TestWindow::menuCommands()
                       m_window->menuBar()->actionGeometry(actions[0]).center());
     QVERIFY(m_services->calls.isEmpty());
     QTRY_COMPARE(m_services->calls.size(), 3);
-    QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
+    QCOMPARE(m_services->calls[0].what, u"openWebPage"_qs);
     QCOMPARE(m_services->calls[1], RecordingServices::Call::announce(u"正在打开网页"_qs));
     QCOMPARE(m_services->calls[2].title, u"说明"_qs);
 
@@ -657,9 +657,9 @@ void TestWindow::labelClicks()
     QTest::mouseRelease(l, button, {}, releasedOutside ? corner + QPoint(1, 1) : corner);
     if (opens) {
         const QList<RecordingServices::Call> expected{
-            RecordingServices::Call::startProgram(u"explorer.exe http://"_qs
-                                                      + buildconstants::wangzhi() + u"/?dz"_qs,
-                                                  Services::WindowShow::MinimizedWithFocus),
+            RecordingServices::Call::openWebPage(
+                QUrl(u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs),
+                Services::WindowShow::MinimizedWithFocus),
             RecordingServices::Call::announce(u"正在打开网页"_qs)};
         QCOMPARE(m_services->calls, expected);
     } else {
@@ -685,7 +685,7 @@ void TestWindow::doubleClickOpensOnce()
     QTest::mouseDClick(l, Qt::LeftButton);
     QTest::mouseRelease(l, Qt::LeftButton);
     QCOMPARE(m_services->calls.size(), 2);
-    QCOMPARE(m_services->calls[0].what, u"startProgram"_qs);
+    QCOMPARE(m_services->calls[0].what, u"openWebPage"_qs);
     QCOMPARE(m_services->calls[1].what, u"announce"_qs);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -18,10 +19,10 @@ class RecordingServices : public Services
 public:
     struct Call
     {
-        QString what; // "messageBox", "startProgram", "openDocument" or "announce"
-        QString text; // the prompt, command line, document or announced text
+        QString what; // "messageBox", "openWebPage", "openDocument" or "announce"
+        QString text; // the prompt, page, document or announced text
         std::optional<MessageIcon> icon; // a message box's
-        std::optional<WindowShow> show;  // a started program's or document's
+        std::optional<WindowShow> show;  // a page's or document's
         QString title;
 
         bool operator==(const Call &) const = default;
@@ -30,9 +31,9 @@ public:
         {
             return {QStringLiteral("messageBox"), prompt, icon, {}, title};
         }
-        static Call startProgram(const QString &commandLine, WindowShow show)
+        static Call openWebPage(const QUrl &page, WindowShow show)
         {
-            return {QStringLiteral("startProgram"), commandLine, {}, show, {}};
+            return {QStringLiteral("openWebPage"), page.toString(), {}, show, {}};
         }
         static Call openDocument(const QString &document, WindowShow show)
         {
@@ -51,9 +52,9 @@ public:
             whileBoxShows();
     }
 
-    bool startProgram(const QString &commandLine, WindowShow show) override
+    bool openWebPage(const QUrl &page, WindowShow show) override
     {
-        calls.append(Call::startProgram(commandLine, show));
+        calls.append(Call::openWebPage(page, show));
         return startSucceeds;
     }
 
