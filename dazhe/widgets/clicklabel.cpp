@@ -8,16 +8,14 @@
 
 #include <QMouseEvent>
 
-ClickLabel::ClickLabel(const QString &text, int index, QWidget *parent)
-    : QLabel(text, parent), m_index(index)
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
-    setProperty("index", index);
     ClickLabelAccessible::install();
 }
 
 void ClickLabel::click()
 {
-    Q_EMIT clicked(m_index);
+    Q_EMIT clicked();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

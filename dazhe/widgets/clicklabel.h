@@ -6,21 +6,19 @@
 
 #include <QLabel>
 
-// A label of a label array that reports a click anywhere in its box,
-// together with its index in the array.
+// A label that reports a click anywhere in its box.
 class ClickLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    ClickLabel(const QString &text, int index, QWidget *parent = nullptr);
+    explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
 
-    int index() const { return m_index; }
     // Reports a click, as the mouse does; screen readers click through this.
     void click();
 
 Q_SIGNALS:
-    void clicked(int index);
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -28,6 +26,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    int m_index;
     bool m_pressed = false;
 };

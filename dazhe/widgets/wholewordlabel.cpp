@@ -9,8 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 
-WholeWordLabel::WholeWordLabel(const QString &text, int index, QWidget *parent)
-    : ClickLabel(text, index, parent)
+WholeWordLabel::WholeWordLabel(const QString &text, QWidget *parent) : ClickLabel(text, parent)
 {
     setWordWrap(true);
 }

@@ -14,7 +14,7 @@ class WholeWordLabel : public ClickLabel
     Q_OBJECT
 
 public:
-    WholeWordLabel(const QString &text, int index, QWidget *parent = nullptr);
+    explicit WholeWordLabel(const QString &text, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

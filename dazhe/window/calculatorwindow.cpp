@@ -209,9 +209,10 @@ void CalculatorWindow::createControls(Backdrop *client)
     label5->setBuddy(m_discount);
     m_rate = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
     addRequiredMark(form, 0, {3480, 2880, 735, 255});
-    auto *rateCaption = new ClickLabel(tr("几折："), 1, client);
+    // The rate's caption opens the web page too (the form's Label6, index 1).
+    auto *rateCaption = new ClickLabel(tr("几折："), client);
     rateCaption->setBuddy(m_rate);
-    addLabel(form, rateCaption, "Label6", {360, 2970, 900, 180});
+    addLabel(form, rateCaption, "rateCaption", {360, 2970, 900, 180});
 
     m_calculate = new QPushButton(tr("计算"), client);
     m_calculate->setObjectName(QStringLiteral("Command1"));
@@ -223,11 +224,12 @@ void CalculatorWindow::createControls(Backdrop *client)
     connect(m_calculate, &QPushButton::clicked, this, &CalculatorWindow::calculateClicked);
 
     m_webLink = new WholeWordLabel(
-        tr("来自：Http://%1   希望大家喜欢").arg(buildconstants::wangzhi()), 0, client);
+        tr("来自：Http://%1   希望大家喜欢").arg(buildconstants::wangzhi()), client);
     m_webLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_webLink->setCursor(Qt::CrossCursor);
     m_webLink->setToolTip(buildconstants::wangzhi());
-    addLabel(form, m_webLink, "Label6", {360, 4080, 2175, 855});
+    // The form's Label6, index 0.
+    addLabel(form, m_webLink, "webLink", {360, 4080, 2175, 855});
 
     for (ClickLabel *link : {rateCaption, m_webLink})
         connect(link, &ClickLabel::clicked, this, [this] { commands::openWebPage(m_services); });

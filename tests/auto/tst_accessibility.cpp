@@ -38,8 +38,6 @@ private Q_SLOTS:
     void menuCommandsAnswerFirst();
 
 private:
-    ClickLabel *clickLabel(int index) const;
-
     std::unique_ptr<WindowFixture> m_fixture;
     CalculatorWindow *m_window = nullptr;
 };
@@ -59,14 +57,6 @@ void TestAccessibility::cleanupTestCase()
 void TestAccessibility::init()
 {
     m_fixture->services().calls.clear();
-}
-
-ClickLabel *TestAccessibility::clickLabel(int index) const
-{
-    for (ClickLabel *label : m_window->findChildren<ClickLabel *>(u"Label6"_qs))
-        if (label->index() == index)
-            return label;
-    return nullptr;
 }
 
 void TestAccessibility::boxesAreNamedByTheirCaptions_data()
@@ -251,21 +241,22 @@ void TestAccessibility::button()
 
 void TestAccessibility::clickLabelsPress_data()
 {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("labelFor");
-    QTest::newRow("link label") << 0 << int(QAccessible::Link) << QString();
-    QTest::newRow("rate caption") << 1 << int(QAccessible::StaticText) << u"几折"_qs;
+    QTest::newRow("link label") << u"webLink"_qs << int(QAccessible::Link) << QString();
+    QTest::newRow("rate caption") << u"rateCaption"_qs << int(QAccessible::StaticText)
+                                  << u"几折"_qs;
 }
 
 // Either clickable label is pressed through its action, as a click; neither
 // takes the keyboard focus.
 void TestAccessibility::clickLabelsPress()
 {
-    QFETCH(int, index);
+    QFETCH(QString, name);
     QFETCH(int, role);
     QFETCH(QString, labelFor);
-    ClickLabel *label = clickLabel(index);
+    ClickLabel *label = m_window->findChild<ClickLabel *>(name);
     QVERIFY(label);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
     QVERIFY(iface);

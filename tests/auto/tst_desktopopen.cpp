@@ -88,19 +88,17 @@ QString TestDesktopOpen::runMenuCommand(const char *name)
 
 void TestDesktopOpen::labelsOpenTheWebPage_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::newRow("link label") << 0;
-    QTest::newRow("rate caption") << 1;
+    QTest::addColumn<QString>("name");
+    QTest::newRow("link label") << u"webLink"_qs;
+    QTest::newRow("rate caption") << u"rateCaption"_qs;
 }
 
 void TestDesktopOpen::labelsOpenTheWebPage()
 {
-    QFETCH(int, index);
-    const QList<ClickLabel *> links = m_window->findChildren<ClickLabel *>(u"Label6"_qs);
-    auto it = std::find_if(links.begin(), links.end(),
-                           [index](ClickLabel *l) { return l->index() == index; });
-    QVERIFY(it != links.end());
-    QTest::mouseClick(*it, Qt::LeftButton, {}, QPoint(2, 2));
+    QFETCH(QString, name);
+    ClickLabel *link = m_window->findChild<ClickLabel *>(name);
+    QVERIFY(link);
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
     const QStringList expected{u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs};
     QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
 }

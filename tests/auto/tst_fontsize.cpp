@@ -176,10 +176,7 @@ void TestFontSize::linkBreaksBetweenWords()
 // nothing of them is cut at the label's edge.
 void TestFontSize::checkLinkLines(CalculatorWindow *window)
 {
-    QLabel *link = nullptr;
-    for (QLabel *label : window->findChildren<QLabel *>(u"Label6"_qs))
-        if (label->property("index").toInt() == 0)
-            link = label;
+    QLabel *link = window->findChild<QLabel *>(u"webLink"_qs);
     QVERIFY(link);
     const QList<QPair<int, int>> lines = inkedLines(ink(link));
     const QList<QPair<int, int>> expected = {

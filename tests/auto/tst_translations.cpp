@@ -95,19 +95,18 @@ void TestTranslations::windowTexts()
     QCOMPARE(fixture.label("Label1")->text(), inRegion(u"单价："_qs, u"單價："_qs, u"單價："_qs));
     QCOMPARE(fixture.label("Label3")->text(),
              inRegion(u"消费金额："_qs, u"消費金額："_qs, u"消費金額："_qs));
-    QCOMPARE(fixture.label("Label6", 1)->text(),
+    QCOMPARE(fixture.label("rateCaption")->text(),
              inRegion(u"几折："_qs, u"幾折："_qs, u"幾折："_qs));
     QCOMPARE(fixture.label("Label7", 0)->text(), u"(*必填)"_qs);
     QCOMPARE(fixture.button()->text(), inRegion(u"计算"_qs, u"計算"_qs, u"計算"_qs));
-    QVERIFY(fixture.label("Label6", 0)
-                ->text()
-                .endsWith(inRegion(u"希望大家喜欢"_qs, u"希望大家喜歡"_qs, u"希望大家喜歡"_qs)));
+    QVERIFY(fixture.label("webLink")->text().endsWith(
+        inRegion(u"希望大家喜欢"_qs, u"希望大家喜歡"_qs, u"希望大家喜歡"_qs)));
     QCOMPARE(fixture.box("Text4")->accessibleName(),
              inRegion(u"应收金额"_qs, u"應收金額"_qs, u"應收金額"_qs));
     QCOMPARE(fixture.box("Text6")->accessibleName(), inRegion(u"几折"_qs, u"幾折"_qs, u"幾折"_qs));
-    QCOMPARE(fixture.label("Label6", 0)->accessibleDescription(),
+    QCOMPARE(fixture.label("webLink")->accessibleDescription(),
              inRegion(u"打开网页 http://"_qs, u"開啟網頁 http://"_qs, u"打開網頁 http://"_qs)
-                 + fixture.label("Label6", 0)->toolTip());
+                 + fixture.label("webLink")->toolTip());
 }
 
 // What the menu commands and the reminder say, as the services are asked.

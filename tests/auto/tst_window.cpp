@@ -147,11 +147,12 @@ void TestWindow::captionsFit_data()
     QTest::newRow("Label3") << u"Label3"_qs << -1 << u"消费金额："_qs << QRect(24, 94, 60, 12);
     QTest::newRow("Label4") << u"Label4"_qs << -1 << u"应收金额："_qs << QRect(24, 130, 60, 12);
     QTest::newRow("Label5") << u"Label5"_qs << 0 << u"折扣金额："_qs << QRect(24, 166, 60, 12);
-    QTest::newRow("Label6 rate") << u"Label6"_qs << 1 << u"几折："_qs << QRect(24, 198, 60, 12);
-    QTest::newRow("Label6 link") << u"Label6"_qs << 0
-                                 << u"来自：Http://"_qs + buildconstants::wangzhi()
-                                        + u"   希望大家喜欢"_qs
-                                 << QRect(24, 272, 145, 57);
+    QTest::newRow("rate caption") << u"rateCaption"_qs << -1 << u"几折："_qs
+                                  << QRect(24, 198, 60, 12);
+    QTest::newRow("link label") << u"webLink"_qs << -1
+                                << u"来自：Http://"_qs + buildconstants::wangzhi()
+                                       + u"   希望大家喜欢"_qs
+                                << QRect(24, 272, 145, 57);
     for (int i = 0; i < 3; ++i) {
         const int tops[] = {192, 16, 56};
         QTest::newRow(QByteArray("Label7 ") + QByteArray::number(i))
@@ -622,8 +623,8 @@ void TestWindow::labelClicks_data()
     QTest::addColumn<bool>("opens");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("releasedOutside");
-    QTest::newRow("link label") << u"Label6"_qs << 0 << true << Qt::LeftButton << false;
-    QTest::newRow("rate caption") << u"Label6"_qs << 1 << true << Qt::LeftButton << false;
+    QTest::newRow("link label") << u"webLink"_qs << -1 << true << Qt::LeftButton << false;
+    QTest::newRow("rate caption") << u"rateCaption"_qs << -1 << true << Qt::LeftButton << false;
     QTest::newRow("unit price caption") << u"Label1"_qs << -1 << false << Qt::LeftButton << false;
     QTest::newRow("amount caption") << u"Label3"_qs << -1 << false << Qt::LeftButton << false;
     QTest::newRow("discount caption") << u"Label5"_qs << 0 << false << Qt::LeftButton << false;
@@ -633,11 +634,12 @@ void TestWindow::labelClicks_data()
     for (int index : {0, 1}) {
         const QByteArray label = index == 0 ? "link label" : "rate caption";
         QTest::newRow(label + ", released outside")
-            << u"Label6"_qs << index << false << Qt::LeftButton << true;
-        QTest::newRow(label + ", right button")
-            << u"Label6"_qs << index << false << Qt::RightButton << false;
-        QTest::newRow(label + ", middle button")
-            << u"Label6"_qs << index << false << Qt::MiddleButton << false;
+            << (index == 0 ? u"webLink"_qs : u"rateCaption"_qs) << -1 << false << Qt::LeftButton
+            << true;
+        QTest::newRow(label + ", right button") << (index == 0 ? u"webLink"_qs : u"rateCaption"_qs)
+                                                << -1 << false << Qt::RightButton << false;
+        QTest::newRow(label + ", middle button") << (index == 0 ? u"webLink"_qs : u"rateCaption"_qs)
+                                                 << -1 << false << Qt::MiddleButton << false;
     }
 }
 
@@ -670,15 +672,15 @@ void TestWindow::labelClicks()
 
 void TestWindow::doubleClickOpensOnce_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::newRow("link label") << 0;
-    QTest::newRow("rate caption") << 1;
+    QTest::addColumn<QString>("name");
+    QTest::newRow("link label") << u"webLink"_qs;
+    QTest::newRow("rate caption") << u"rateCaption"_qs;
 }
 
 void TestWindow::doubleClickOpensOnce()
 {
-    QFETCH(int, index);
-    QLabel *l = label("Label6", index);
+    QFETCH(QString, name);
+    QLabel *l = label(name.toLatin1().constData());
     // What a double click delivers: a click, then a press that is also a
     // double click, then its release.
     QTest::mouseClick(l, Qt::LeftButton);
@@ -691,11 +693,11 @@ void TestWindow::doubleClickOpensOnce()
 
 void TestWindow::linkLabelLooks()
 {
-    QLabel *link = label("Label6", 0);
+    QLabel *link = label("webLink");
     QCOMPARE(link->cursor().shape(), Qt::CrossCursor);
     QCOMPARE(link->toolTip(), buildconstants::wangzhi());
     QVERIFY(link->wordWrap());
-    QCOMPARE(label("Label6", 1)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(label("rateCaption")->cursor().shape(), Qt::ArrowCursor);
     for (QLabel *mark : m_fixture->labels("Label7"))
         QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
