@@ -4,6 +4,8 @@
 
 #include "widgets/textboxaccessible.h"
 
+#include "widgets/textbox.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -12,10 +14,13 @@
 
 namespace {
 
+// The program's own boxes alone: any other line edit, such as those of Qt's
+// dialogs, keeps Qt's interface.
 QAccessibleInterface *textBoxFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView("QLineEdit") && object->isWidgetType())
-        return new TextBoxAccessible(static_cast<QLineEdit *>(object));
+    if (className == QLatin1StringView(TextBox::staticMetaObject.className()))
+        if (auto *box = qobject_cast<TextBox *>(object))
+            return new TextBoxAccessible(box);
     return nullptr;
 }
 
@@ -54,7 +59,7 @@ private:
     bool m_changing = false;
 };
 
-TextBoxAccessible::TextBoxAccessible(QLineEdit *box)
+TextBoxAccessible::TextBoxAccessible(TextBox *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
 {
     // Qt makes one interface for a widget and keeps it while the widget lives.

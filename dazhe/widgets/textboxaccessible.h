@@ -9,6 +9,7 @@
 
 class FocusChangeGuard;
 class QLineEdit;
+class TextBox;
 
 // What assistive technology is told about a text box: what Qt tells of a
 // line edit, except that the text is one run of attributes from its start
@@ -21,9 +22,9 @@ class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleEditableTextInterface
 {
 public:
-    explicit TextBoxAccessible(QLineEdit *box);
+    explicit TextBoxAccessible(TextBox *box);
 
-    // Makes every QLineEdit use this interface; safe to call again.
+    // Makes every TextBox use this interface; safe to call again.
     static void install();
 
     // Not while the keyboard focus leaves or enters the box, so that nothing

@@ -5,12 +5,16 @@
 #include "constants/buildconstants.h"
 #include "harness/windowfixture.h"
 #include "widgets/clicklabel.h"
+#include "widgets/textbox.h"
+#include "widgets/textboxaccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -25,6 +29,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void onlyTextBoxesTellTheirOwn_data();
+    void onlyTextBoxesTellTheirOwn();
     void boxesAreNamedByTheirCaptions_data();
     void boxesAreNamedByTheirCaptions();
     void boxTextIsOneRun_data();
@@ -67,6 +73,59 @@ ClickLabel *TestAccessibility::clickLabel(int index) const
         if (label->index() == index)
             return label;
     return nullptr;
+}
+
+void TestAccessibility::onlyTextBoxesTellTheirOwn_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<int>("role");
+    const int editable = QAccessible::EditableText;
+    QTest::newRow("the window's box") << u"window's box"_qs << true << editable;
+    QTest::newRow("another text box") << u"text box"_qs << true << editable;
+    QTest::newRow("a line edit in the window") << u"line edit"_qs << false << editable;
+    QTest::newRow("an input dialog's line edit") << u"input dialog"_qs << false << editable;
+    // Qt tells the spin box's value, and of its line edit only a plain widget.
+    QTest::newRow("a spin box's line edit") << u"spin box"_qs << false << int(QAccessible::Client);
+}
+
+// The program's interface is the text boxes' alone: every other line edit in
+// the process, Qt's own dialogs' among them, tells what Qt tells of it.
+void TestAccessibility::onlyTextBoxesTellTheirOwn()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, own);
+    QFETCH(int, role);
+    const int editable = QAccessible::EditableText;
+    QWidget *client = m_window->centralWidget();
+    std::unique_ptr<QWidget> made;
+    QLineEdit *lineEdit = nullptr;
+    if (edit == u"window's box"_qs) {
+        lineEdit = m_fixture->box("Text1");
+        QVERIFY(qobject_cast<TextBox *>(lineEdit));
+    } else if (edit == u"text box"_qs) {
+        made = std::make_unique<TextBox>(client);
+        lineEdit = static_cast<QLineEdit *>(made.get());
+    } else if (edit == u"line edit"_qs) {
+        made = std::make_unique<QLineEdit>(client);
+        lineEdit = static_cast<QLineEdit *>(made.get());
+    } else if (edit == u"spin box"_qs) {
+        auto *spinBox = new QSpinBox(client);
+        made.reset(spinBox);
+        lineEdit = spinBox->findChild<QLineEdit *>();
+    } else {
+        auto *dialog = new QInputDialog(m_window);
+        made.reset(dialog);
+        dialog->setInputMode(QInputDialog::TextInput);
+        lineEdit = dialog->findChild<QLineEdit *>();
+    }
+    QVERIFY(lineEdit);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(lineEdit);
+    QVERIFY(iface);
+    QCOMPARE(iface->object(), lineEdit);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->textInterface() != nullptr, role == editable);
+    QCOMPARE(dynamic_cast<TextBoxAccessible *>(iface) != nullptr, own);
 }
 
 void TestAccessibility::boxesAreNamedByTheirCaptions_data()
