@@ -273,7 +273,8 @@ void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
     box()->setCursorPosition(startIndex);
 }
 
-// A box has one look for all its text, so all of it is one run.
+// A box has one look for all its text, so all of it is one run, where Qt's
+// own line edit gives a run of length zero (see the header).
 QString TextBoxAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
     Q_UNUSED(offset);
