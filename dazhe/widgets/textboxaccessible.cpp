@@ -229,9 +229,14 @@ int TextBoxAccessible::characterCount() const
     return int(box()->text().size());
 }
 
-// The box tells only which position lies nearest a point: that answer moves
-// past a character at its middle, found by halving, and the character's left
-// edge lies half its width before.
+// Approximates where the box draws the character's left edge (what Qt's own
+// interface takes from the line edit's private cursorToX), scrolling and
+// margins included. The box tells only which position lies nearest a
+// point: that answer moves past a character at its middle, found by halving
+// to within a pixel, and the edge is taken as half the character's width
+// before. That width is the character's alone, so the edge is off by up to
+// half a pixel, and by half of what kerning or shaping with its neighbours
+// changes of its width (nothing, for the digits a box holds).
 qreal TextBoxAccessible::leftEdge(int offset) const
 {
     const QFontMetricsF metrics(box()->font());
@@ -251,6 +256,11 @@ qreal TextBoxAccessible::leftEdge(int offset) const
     return low - 0.5 - metrics.horizontalAdvance(shown.mid(offset, 1)) / 2;
 }
 
+// Approximates the character's box as drawn: from its left edge (see
+// leftEdge), as wide as the character alone and as tall as the font's line,
+// centred in the box's height as a line edit centres its text; the box
+// rounds to whole pixels. Uneven frames or text margins move the drawn line
+// from the centre by half their difference.
 QRect TextBoxAccessible::characterRect(int offset) const
 {
     const QString shown = box()->displayText();

@@ -75,6 +75,6 @@ private:
     // A part of the text around offset, -2 meaning the cursor's, where told.
     template<typename Part>
     QString toldPart(int offset, int *startOffset, int *endOffset, Part part) const;
-    // Where the character at offset starts, in box coordinates.
+    // About where the character at offset starts, in box coordinates.
     qreal leftEdge(int offset) const;
 };
