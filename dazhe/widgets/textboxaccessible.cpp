@@ -4,6 +4,8 @@
 
 #include "widgets/textboxaccessible.h"
 
+#include "widgets/textbox.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -12,10 +14,13 @@
 
 namespace {
 
+// The program's own boxes alone: any other line edit, such as those of Qt's
+// dialogs, keeps Qt's interface.
 QAccessibleInterface *textBoxFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView("QLineEdit") && object->isWidgetType())
-        return new TextBoxAccessible(static_cast<QLineEdit *>(object));
+    if (className == QLatin1StringView(TextBox::staticMetaObject.className()))
+        if (auto *box = qobject_cast<TextBox *>(object))
+            return new TextBoxAccessible(box);
     return nullptr;
 }
 
@@ -54,7 +59,7 @@ private:
     bool m_changing = false;
 };
 
-TextBoxAccessible::TextBoxAccessible(QLineEdit *box)
+TextBoxAccessible::TextBoxAccessible(TextBox *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
 {
     // Qt makes one interface for a widget and keeps it while the widget lives.
@@ -224,9 +229,14 @@ int TextBoxAccessible::characterCount() const
     return int(box()->text().size());
 }
 
-// The box tells only which position lies nearest a point: that answer moves
-// past a character at its middle, found by halving, and the character's left
-// edge lies half its width before.
+// Approximates where the box draws the character's left edge (what Qt's own
+// interface takes from the line edit's private cursorToX), scrolling and
+// margins included. The box tells only which position lies nearest a
+// point: that answer moves past a character at its middle, found by halving
+// to within a pixel, and the edge is taken as half the character's width
+// before. That width is the character's alone, so the edge is off by up to
+// half a pixel, and by half of what kerning or shaping with its neighbours
+// changes of its width (nothing, for the digits a box holds).
 qreal TextBoxAccessible::leftEdge(int offset) const
 {
     const QFontMetricsF metrics(box()->font());
@@ -246,6 +256,11 @@ qreal TextBoxAccessible::leftEdge(int offset) const
     return low - 0.5 - metrics.horizontalAdvance(shown.mid(offset, 1)) / 2;
 }
 
+// Approximates the character's box as drawn: from its left edge (see
+// leftEdge), as wide as the character alone and as tall as the font's line,
+// centred in the box's height as a line edit centres its text; the box
+// rounds to whole pixels. Uneven frames or text margins move the drawn line
+// from the centre by half their difference.
 QRect TextBoxAccessible::characterRect(int offset) const
 {
     const QString shown = box()->displayText();
@@ -268,7 +283,8 @@ void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
     box()->setCursorPosition(startIndex);
 }
 
-// A box has one look for all its text, so all of it is one run.
+// A box has one look for all its text, so all of it is one run, where Qt's
+// own line edit gives a run of length zero (see the header).
 QString TextBoxAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
     Q_UNUSED(offset);

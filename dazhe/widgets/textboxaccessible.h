@@ -9,21 +9,28 @@
 
 class FocusChangeGuard;
 class QLineEdit;
+class TextBox;
 
 // What assistive technology is told about a text box: what Qt tells of a
 // line edit, except that the text is one run of attributes from its start
 // to its end. Qt's own interface gives runs of length zero, and screen
 // readers that build the text they speak from the runs (Orca among them)
-// then read a box's value cut short or not at all. Nor does it tell what
-// the box does to its selection as the keyboard leaves or enters it.
+// then read a box's value cut short or not at all: Qt's
+// QAccessibleLineEdit::attributes (qtbase, src/widgets/accessible/
+// simplewidgets.cpp) sets both ends of the run to the offset asked, from
+// Qt 5.0 to at least the 6.4.2 this is built with; no upstream report of it
+// was found; tst_accessibility notices when Qt mends it. Nor does Qt's
+// tell what the box does to its selection as the keyboard leaves or enters
+// it. Qt's interface is private, so the box's is all the program's own, and
+// its one run stays right on a Qt that mends its own.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface
 {
 public:
-    explicit TextBoxAccessible(QLineEdit *box);
+    explicit TextBoxAccessible(TextBox *box);
 
-    // Makes every QLineEdit use this interface; safe to call again.
+    // Makes every TextBox use this interface; safe to call again.
     static void install();
 
     // Not while the keyboard focus leaves or enters the box, so that nothing
@@ -68,6 +75,6 @@ private:
     // A part of the text around offset, -2 meaning the cursor's, where told.
     template<typename Part>
     QString toldPart(int offset, int *startOffset, int *endOffset, Part part) const;
-    // Where the character at offset starts, in box coordinates.
+    // About where the character at offset starts, in box coordinates.
     qreal leftEdge(int offset) const;
 };

@@ -9,13 +9,12 @@
 #include "widgets/backdrop.h"
 #include "widgets/clicklabel.h"
 #include "widgets/menubarfeedback.h"
-#include "widgets/textboxaccessible.h"
+#include "widgets/textbox.h"
 #include "widgets/wholewordlabel.h"
 #include "window/frameextents.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -23,21 +22,16 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <limits>
 
 using form::Twips;
 
 namespace {
 
-QLineEdit *addTextBox(ControlPlacer &form, const char *name, Twips box)
+TextBox *addTextBox(ControlPlacer &form, const char *name, Twips box)
 {
-    TextBoxAccessible::install();
-    auto *edit = new QLineEdit(form.client());
+    auto *edit = new TextBox(form.client());
     edit->setObjectName(QLatin1StringView(name));
     form.add(edit, box);
-    // No limit of the program's own: a pasted number of any length is kept
-    // whole instead of being cut at QLineEdit's default 32767 characters.
-    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
@@ -247,7 +241,7 @@ void CalculatorWindow::setKeyboardOrder()
 // Screen readers name each box by its caption, without the colon.
 void CalculatorWindow::describeForAccessibility()
 {
-    const std::pair<QLineEdit *, QString> names[] = {
+    const std::pair<TextBox *, QString> names[] = {
         {m_unitPrice, tr("单价")},       {m_quantity, tr("数量")},
         {m_amountSpent, tr("消费金额")}, {m_amountDue, tr("应收金额")},
         {m_discount, tr("折扣金额")},    {m_rate, tr("几折")},
@@ -255,7 +249,7 @@ void CalculatorWindow::describeForAccessibility()
     for (const auto &[edit, name] : names)
         edit->setAccessibleName(name);
     // What the red marks beside them show.
-    for (QLineEdit *required : {m_unitPrice, m_quantity, m_rate})
+    for (TextBox *required : {m_unitPrice, m_quantity, m_rate})
         required->setAccessibleDescription(requiredText());
     m_webLink->setAccessibleDescription(tr("打开网页 http://%1").arg(buildconstants::wangzhi()));
 }
@@ -299,7 +293,7 @@ BoxTexts CalculatorWindow::boxTexts() const
 // a long number's leading digits, point and sign are.
 void CalculatorWindow::showBoxTexts(const BoxTexts &texts)
 {
-    const std::pair<QLineEdit *, const QString *> boxes[] = {
+    const std::pair<TextBox *, const QString *> boxes[] = {
         {m_unitPrice, &texts.unitPrice},     {m_quantity, &texts.quantity},
         {m_amountSpent, &texts.amountSpent}, {m_amountDue, &texts.amountDue},
         {m_discount, &texts.discount},       {m_rate, &texts.rate},

@@ -14,9 +14,9 @@
 class Backdrop;
 class ClickLabel;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class Services;
+class TextBox;
 
 // The discount calculator's one window: six boxes, their captions, the "计算"
 // button, the link label and the menu bar, all at fixed places over the
@@ -57,12 +57,12 @@ private:
     QSize m_formSize;
     // The boxes by what they hold, as BoxTexts names them; their object
     // names (Text1 to Text6, Command1) are the form's.
-    QLineEdit *m_unitPrice = nullptr;
-    QLineEdit *m_quantity = nullptr;
-    QLineEdit *m_amountSpent = nullptr;
-    QLineEdit *m_amountDue = nullptr;
-    QLineEdit *m_discount = nullptr;
-    QLineEdit *m_rate = nullptr;
+    TextBox *m_unitPrice = nullptr;
+    TextBox *m_quantity = nullptr;
+    TextBox *m_amountSpent = nullptr;
+    TextBox *m_amountDue = nullptr;
+    TextBox *m_discount = nullptr;
+    TextBox *m_rate = nullptr;
     QPushButton *m_calculate = nullptr;
     ClickLabel *m_webLink = nullptr;
 };

@@ -5,12 +5,16 @@
 #include "constants/buildconstants.h"
 #include "harness/windowfixture.h"
 #include "widgets/clicklabel.h"
+#include "widgets/textbox.h"
+#include "widgets/textboxaccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -25,10 +29,13 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void onlyTextBoxesTellTheirOwn_data();
+    void onlyTextBoxesTellTheirOwn();
     void boxesAreNamedByTheirCaptions_data();
     void boxesAreNamedByTheirCaptions();
     void boxTextIsOneRun_data();
     void boxTextIsOneRun();
+    void qtLineEditRunsAreEmpty();
     void boxTextInterface();
     void focusMovesUntold();
     void button();
@@ -57,6 +64,59 @@ void TestAccessibility::cleanupTestCase()
 void TestAccessibility::init()
 {
     m_fixture->services().calls.clear();
+}
+
+void TestAccessibility::onlyTextBoxesTellTheirOwn_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<int>("role");
+    const int editable = QAccessible::EditableText;
+    QTest::newRow("the window's box") << u"window's box"_qs << true << editable;
+    QTest::newRow("another text box") << u"text box"_qs << true << editable;
+    QTest::newRow("a line edit in the window") << u"line edit"_qs << false << editable;
+    QTest::newRow("an input dialog's line edit") << u"input dialog"_qs << false << editable;
+    // Qt tells the spin box's value, and of its line edit only a plain widget.
+    QTest::newRow("a spin box's line edit") << u"spin box"_qs << false << int(QAccessible::Client);
+}
+
+// The program's interface is the text boxes' alone: every other line edit in
+// the process, Qt's own dialogs' among them, tells what Qt tells of it.
+void TestAccessibility::onlyTextBoxesTellTheirOwn()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, own);
+    QFETCH(int, role);
+    const int editable = QAccessible::EditableText;
+    QWidget *client = m_window->centralWidget();
+    std::unique_ptr<QWidget> made;
+    QLineEdit *lineEdit = nullptr;
+    if (edit == u"window's box"_qs) {
+        lineEdit = m_fixture->box("Text1");
+        QVERIFY(qobject_cast<TextBox *>(lineEdit));
+    } else if (edit == u"text box"_qs) {
+        made = std::make_unique<TextBox>(client);
+        lineEdit = static_cast<QLineEdit *>(made.get());
+    } else if (edit == u"line edit"_qs) {
+        made = std::make_unique<QLineEdit>(client);
+        lineEdit = static_cast<QLineEdit *>(made.get());
+    } else if (edit == u"spin box"_qs) {
+        auto *spinBox = new QSpinBox(client);
+        made.reset(spinBox);
+        lineEdit = spinBox->findChild<QLineEdit *>();
+    } else {
+        auto *dialog = new QInputDialog(m_window);
+        made.reset(dialog);
+        dialog->setInputMode(QInputDialog::TextInput);
+        lineEdit = dialog->findChild<QLineEdit *>();
+    }
+    QVERIFY(lineEdit);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(lineEdit);
+    QVERIFY(iface);
+    QCOMPARE(iface->object(), lineEdit);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->textInterface() != nullptr, role == editable);
+    QCOMPARE(dynamic_cast<TextBoxAccessible *>(iface) != nullptr, own);
 }
 
 void TestAccessibility::boxesAreNamedByTheirCaptions_data()
@@ -129,6 +189,22 @@ void TestAccessibility::boxTextIsOneRun()
     QCOMPARE(start, 0);
     QCOMPARE(stop, end);
     QCOMPARE(textInterface->text(start, stop), text);
+}
+
+// The reason for the boxes' own runs: Qt's line edit still gives runs of
+// length zero. When this fails, Qt tells the runs right by itself, and the
+// text box's own interface can leave them to Qt.
+void TestAccessibility::qtLineEditRunsAreEmpty()
+{
+    QLineEdit edit(u"59.97"_qs, m_window->centralWidget());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&edit);
+    QVERIFY(iface && iface->textInterface());
+    QVERIFY(!dynamic_cast<TextBoxAccessible *>(iface));
+    int start = -1;
+    int stop = -1;
+    iface->textInterface()->attributes(2, &start, &stop);
+    QCOMPARE(start, 2);
+    QCOMPARE(stop, 2);
 }
 
 // The rest of what a box tells and takes is a line edit's.
