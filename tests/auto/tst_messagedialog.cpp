@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/qttexts.h"
+#include "harness/copiedbox.h"
 #include "runtime/messagedialog.h"
 #include "runtime/qtservices.h"
 
@@ -130,19 +131,21 @@ void TestMessageDialog::shows()
 
 void TestMessageDialog::ctrlCCopies()
 {
-    MessageDialog box;
-    box.setWindowTitle(u"说明"_qs);
-    box.setPrompt(u"第一行\r\n第二行"_qs);
-    box.addButton(u"确定"_qs, QMessageBox::AcceptRole);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QGuiApplication::clipboard()->clear();
-    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             u"---------------------------\n说明\n---------------------------\n"
-             u"第一行\r\n第二行\n---------------------------\n确定\n"
-             u"---------------------------\n"_qs);
-    QVERIFY(box.isVisible()); // copying does not close it
+    QString copied;
+    bool stillShown = false;
+    QtServices services(u"应用标题"_qs);
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        stillShown = box->isVisible(); // copying does not close it
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.messageBox(u"第一行\r\n第二行"_qs, Services::MessageIcon::Information, u"说明"_qs);
+    QCOMPARE(copied, copiedBox());
+    QVERIFY(stillShown);
 }
 
 // Where nobody hands the keyboard back when a box closes (a bare X display,
