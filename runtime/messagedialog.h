@@ -6,9 +6,9 @@
 
 #include <QMessageBox>
 
-// A message box that copies itself to the clipboard on Ctrl+C in the plain
-// text layout desktop users know from other programs' message boxes, and
-// that a screen reader hears as a dialog unless it warns.
+// A message box that copies itself to the clipboard on Ctrl+C as plain
+// text, as desktop users know it from Windows' message boxes, and that a
+// screen reader hears as a dialog unless it warns.
 class MessageDialog : public QMessageBox
 {
     Q_OBJECT
@@ -20,12 +20,6 @@ public:
     // shows it with plain line breaks.
     void setPrompt(const QString &prompt);
     QString prompt() const { return m_prompt; }
-
-    // Title, prompt and button texts between dashed rules.
-    QString copyText() const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_prompt;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -40,6 +41,21 @@ QString kindOf(Services::MessageIcon icon)
     return {};
 }
 
+// Qt's standard OK, in the words of Qt's catalogues and, as on Windows, with
+// no icon, which Qt's Linux desktop themes give it. The theme of GTK-based
+// desktops gives it a mnemonic too, 确定(&O) in Chinese, which a box that
+// Enter and Esc close does without: the button reads 确定 everywhere.
+QPushButton *addOkButton(QMessageBox &box)
+{
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    QString text = ok->text();
+    text.remove(QRegularExpression(QStringLiteral("\\s*\\(&[^&]\\)")));
+    text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    ok->setText(text);
+    ok->setIcon(QIcon());
+    return ok;
+}
+
 } // namespace
 
 QtServices::QtServices(QString applicationTitle) : m_applicationTitle(std::move(applicationTitle))
@@ -52,8 +68,7 @@ void QtServices::messageBox(const QString &prompt, MessageIcon icon, const QStri
     box.setIcon(iconFor(icon));
     box.setAccessibleDescription(kindOf(icon));
     box.setPrompt(prompt);
-    QPushButton *ok =
-        box.addButton(QCoreApplication::translate("QtServices", "确定"), QMessageBox::AcceptRole);
+    QPushButton *ok = addOkButton(box);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     bool hadKeyboard = false;

@@ -101,10 +101,6 @@
         <source>警告</source>
         <translation>警告</translation>
     </message>
-    <message>
-        <source>确定</source>
-        <translation>確定</translation>
-    </message>
 </context>
 <context>
     <name>buildconstants</name>

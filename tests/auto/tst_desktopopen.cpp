@@ -8,6 +8,7 @@
 #include "widgets/clicklabel.h"
 #include "window/calculatorwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -18,7 +19,8 @@
 
 // On a real X display, the menu commands and the link labels reach the
 // desktop's opener (a recording stand-in for xdg-open) with the web page and
-// the mail link, and the boxes still appear.
+// the mail link, and the boxes still appear, their OK in the words the
+// platform's own theme gives it.
 class TestDesktopOpen : public QObject
 {
     Q_OBJECT
@@ -33,8 +35,9 @@ private Q_SLOTS:
 
 private:
     QStringList opened() const;
-    // Triggers a menu command and closes the box it shows; returns its title.
-    QString runMenuCommand(const char *name);
+    // Triggers a menu command and closes the box it shows; returns its title
+    // and the text of its OK.
+    QStringList runMenuCommand(const char *name);
 
     QString m_log;
     std::unique_ptr<QtServices> m_services;
@@ -67,15 +70,17 @@ QStringList TestDesktopOpen::opened() const
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-QString TestDesktopOpen::runMenuCommand(const char *name)
+QStringList TestDesktopOpen::runMenuCommand(const char *name)
 {
     // The command runs after the trigger returns, and its box is closed from
     // inside the box's own event loop.
-    QString title;
+    QString title, ok;
     QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&title] {
+    connect(&closer, &QTimer::timeout, this, [&title, &ok] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             title = box->windowTitle();
+            if (const QAbstractButton *button = box->button(QMessageBox::Ok))
+                ok = button->text();
             box->accept();
         }
     });
@@ -83,7 +88,7 @@ QString TestDesktopOpen::runMenuCommand(const char *name)
     m_window->findChild<QAction *>(QLatin1StringView(name))->trigger();
     if (!QTest::qWaitFor([&title] { return !title.isEmpty(); }, 10000))
         return {};
-    return title;
+    return {title, ok};
 }
 
 void TestDesktopOpen::labelsOpenTheWebPage_data()
@@ -105,14 +110,14 @@ void TestDesktopOpen::labelsOpenTheWebPage()
 
 void TestDesktopOpen::instructionsOpenTheWebPage()
 {
-    QCOMPARE(runMenuCommand("shuoming"), u"说明"_qs);
+    QCOMPARE(runMenuCommand("shuoming"), (QStringList{u"说明"_qs, u"确定"_qs}));
     const QStringList expected{u"http://"_qs + buildconstants::wangzhi() + u"/?dz"_qs};
     QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
 }
 
 void TestDesktopOpen::aboutOpensTheMailer()
 {
-    QCOMPARE(runMenuCommand("guanyu"), u"关于"_qs);
+    QCOMPARE(runMenuCommand("guanyu"), (QStringList{u"关于"_qs, u"确定"_qs}));
     const QStringList expected{u"mailto:"_qs + buildconstants::youxiang()};
     QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
 }

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/qttexts.h"
+#include "harness/copiedbox.h"
 #include "runtime/messagedialog.h"
 #include "runtime/qtservices.h"
 
@@ -9,8 +11,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,11 +25,29 @@ class TestMessageDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void themesOk();
     void shows_data();
     void shows();
     void ctrlCCopies();
     void keyboardComesBack();
 };
+
+// Qt's own texts, as the program has them outside Taiwan, Hong Kong and Macau.
+void TestMessageDialog::initTestCase()
+{
+    QVERIFY(installTexts(chinesefont::Region::Mainland));
+}
+
+// What the desktop's theme calls a standard OK: 确定 as the box reads, or
+// on the theme of GTK-based desktops 确定(&O), as the run there says in
+// DAZHE_THEME_OK, so that the run is known to see the text the box corrects.
+void TestMessageDialog::themesOk()
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Ok);
+    QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(),
+             qEnvironmentVariable("DAZHE_THEME_OK", u"确定"_qs));
+}
 
 void TestMessageDialog::shows_data()
 {
@@ -69,6 +91,8 @@ void TestMessageDialog::shows()
     QFETCH(QAccessible::Role, role);
     // The box is deleted once closed, so what it showed is read in the timer.
     QString seenTitle, seenText, seenButton, seenKind, seenName, seenValue;
+    QMessageBox::StandardButton seenStandard = QMessageBox::NoButton;
+    bool buttonHasIcon = true;
     QAccessible::Role seenRole = QAccessible::NoRole;
     QMessageBox::Icon seenIcon = QMessageBox::Critical;
     QtServices services(u"应用标题"_qs);
@@ -78,7 +102,10 @@ void TestMessageDialog::shows()
         seenTitle = box->windowTitle();
         seenText = box->text();
         seenIcon = box->icon();
-        seenButton = box->buttons().value(0)->text();
+        QAbstractButton *button = box->buttons().value(0);
+        seenButton = button->text();
+        seenStandard = box->standardButton(button);
+        buttonHasIcon = !button->icon().isNull();
         if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(box)) {
             seenKind = told->text(QAccessible::Description);
             seenRole = told->role();
@@ -93,6 +120,8 @@ void TestMessageDialog::shows()
     QCOMPARE(seenIcon, icon);
     QCOMPARE(seenText, shown);
     QCOMPARE(seenButton, u"确定"_qs);
+    QCOMPARE(seenStandard, QMessageBox::Ok);
+    QVERIFY(!buttonHasIcon);
     QCOMPARE(seenKind, kind);
     // Only a warning is an alert; a screen reader names the box by its title.
     QCOMPARE(seenRole, role);
@@ -102,19 +131,21 @@ void TestMessageDialog::shows()
 
 void TestMessageDialog::ctrlCCopies()
 {
-    MessageDialog box;
-    box.setWindowTitle(u"说明"_qs);
-    box.setPrompt(u"第一行\r\n第二行"_qs);
-    box.addButton(u"确定"_qs, QMessageBox::AcceptRole);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QGuiApplication::clipboard()->clear();
-    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             u"---------------------------\n说明\n---------------------------\n"
-             u"第一行\r\n第二行\n---------------------------\n确定\n"
-             u"---------------------------\n"_qs);
-    QVERIFY(box.isVisible()); // copying does not close it
+    QString copied;
+    bool stillShown = false;
+    QtServices services(u"应用标题"_qs);
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        stillShown = box->isVisible(); // copying does not close it
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.messageBox(u"第一行\r\n第二行"_qs, Services::MessageIcon::Information, u"说明"_qs);
+    QCOMPARE(copied, copiedBox());
+    QVERIFY(stillShown);
 }
 
 // Where nobody hands the keyboard back when a box closes (a bare X display,

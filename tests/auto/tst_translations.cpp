@@ -4,12 +4,16 @@
 
 #include "app/qttexts.h"
 #include "harness/windowfixture.h"
+#include "runtime/qtservices.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 Q_DECLARE_METATYPE(chinesefont::Region)
@@ -27,6 +31,7 @@ private Q_SLOTS:
     void regionOfLocale();
     void windowTexts();
     void messageTexts();
+    void messageBoxButton();
     void qtTextsInTheSameScript();
     void catalogsAreFinished_data();
     void catalogsAreFinished();
@@ -145,6 +150,23 @@ void TestTranslations::messageTexts()
     QVERIFY2(prompts[2].contains(
                  inRegion(u"\r\n联系邮箱 : "_qs, u"\r\n聯絡信箱 : "_qs, u"\r\n聯絡電郵 : "_qs)),
              qPrintable(prompts[2]));
+}
+
+// A message box's OK is Qt's, in the words of Qt's catalogue of the
+// region's script.
+void TestTranslations::messageBoxButton()
+{
+    QtServices services(u"标题"_qs);
+    QString seen;
+    QTimer::singleShot(0, this, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (const QAbstractButton *ok = box->button(QMessageBox::Ok))
+            seen = ok->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information);
+    QCOMPARE(seen, inRegion(u"确定"_qs, u"確定"_qs, u"確定"_qs));
 }
 
 void TestTranslations::qtTextsInTheSameScript()
