@@ -26,13 +26,16 @@ bool QtServices::openWebPage(const QUrl &page, WindowShow show)
 {
     if (!page.isValid() || page.isEmpty())
         return false;
+    // Written whole, as QProcess would put two spaces after the program.
+    const QString commandLine = QStringLiteral("explorer.exe ") + page.toString(QUrl::FullyEncoded);
     QProcess process;
     process.setProgram(QStringLiteral("explorer.exe"));
-    process.setArguments({page.toString(QUrl::FullyEncoded)});
-    process.setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments *args) {
-        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = showCommand(show);
-    });
+    process.setCreateProcessArgumentsModifier(
+        [show, line = commandLine.toStdWString()](QProcess::CreateProcessArguments *args) mutable {
+            args->arguments = line.data();
+            args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+            args->startupInfo->wShowWindow = showCommand(show);
+        });
     return process.startDetached();
 }
 
