@@ -17,10 +17,10 @@
 #include <QTest>
 #include <QTimer>
 
-// On a real X display, the menu commands and the link labels reach the
-// desktop's opener (a recording stand-in for xdg-open) with the web page and
-// the mail link, and the boxes still appear, their OK in the words the
-// platform's own theme gives it.
+// On a real X display, or under wine, the menu commands and the link labels
+// reach the desktop's opener (a recording stand-in for xdg-open) with the web
+// page and the mail link, and the boxes still appear, their OK in the words
+// the platform's own theme gives it.
 class TestDesktopOpen : public QObject
 {
     Q_OBJECT
