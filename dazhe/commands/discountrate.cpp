@@ -42,15 +42,16 @@ int chineseDigit(QChar c)
     return at == std::u16string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
 
-// The value of a half- or full-width digit, or -1.
-int digit(QChar c)
+using numbertext::digitValue;
+
+// The value of the digits from end on, as far as they go or until it
+// reaches limit; end moves past the digits read.
+int wholeNumberAt(QStringView text, qsizetype &end, int limit)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'０' && u <= u'９')
-        return u - u'０';
-    return -1;
+    int value = 0;
+    for (; end < text.size() && digitValue(text[end]) >= 0 && value < limit; ++end)
+        value = value * 10 + digitValue(text[end]);
+    return value;
 }
 
 bool isSeparator(QChar c)
@@ -67,7 +68,7 @@ bool looksLikeRule(QStringView text)
                                              u"赠", u"封顶", u"上限", u"最多", u"最高", u"直降",
                                              u"第", u"买",   u"每满", u"打"};
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (digit(text[i]) >= 0)
+        if (digitValue(text[i]) >= 0)
             return true;
         for (std::u16string_view word : words) {
             if (text[i].unicode() == word.front()
@@ -169,10 +170,8 @@ std::optional<Number> Reader::number()
 std::optional<int> Reader::count()
 {
     skipSpace();
-    int value = 0;
     qsizetype end = m_at;
-    for (; end < m_text.size() && digit(m_text[end]) >= 0 && value < 10000; ++end)
-        value = value * 10 + digit(m_text[end]);
+    int value = wholeNumberAt(m_text, end, 10000);
     if (end == m_at && end < m_text.size()) {
         if (m_text[end] == u'十')
             value = 10;
@@ -211,10 +210,8 @@ std::optional<Number> Reader::rate(bool unitRequired)
         return std::nullopt;
     }
     // 85折: a whole number from 11 to 99 before 折 is that many hundredths.
-    int value = 0;
     qsizetype end = m_at;
-    for (; end < m_text.size() && digit(m_text[end]) >= 0 && value < 100; ++end)
-        value = value * 10 + digit(m_text[end]);
+    const int value = wholeNumberAt(m_text, end, 100);
     const qsizetype digitsEnd = end;
     while (end < m_text.size() && m_text[end].isSpace())
         ++end;
@@ -347,7 +344,7 @@ std::optional<Step> Reader::stepAt(bool first)
     // A bare A-B as deal posts write 满A减B, and 20元券.
     const qsizetype numberStart = m_at;
     if (const std::optional<Number> a = number()) {
-        if ((take(u"-") || take(u"－")) && m_at < m_text.size() && digit(m_text[m_at]) >= 0) {
+        if ((take(u"-") || take(u"－")) && m_at < m_text.size() && digitValue(m_text[m_at]) >= 0) {
             const std::optional<Number> b = number();
             if (b && !b->value.isZero() && !b->value.isNegative() && a->value > b->value) {
                 Reduction reduction{*a, *b, false, std::nullopt};

@@ -49,12 +49,8 @@ char otherForm(char16_t u)
 // the most of any long number, go the short way.
 inline char asciiForm(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return char(u);
-    if (u >= u'０' && u <= u'９')
-        return char('0' + (u - u'０'));
-    return otherForm(u);
+    const int digit = digitValue(c);
+    return digit >= 0 ? char('0' + digit) : otherForm(c.unicode());
 }
 
 // The text in ASCII as far as it can still be one number: up to the first

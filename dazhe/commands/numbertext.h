@@ -50,6 +50,17 @@ struct Number
 // (1.7976931348623157E+308), and a number below 1E-324 reads as zero.
 std::optional<Number> toNumber(QStringView text, Precision precision = Precision::Leading);
 
+// The value of a half- or full-width digit, or -1.
+inline int digitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'０' && u <= u'９')
+        return u - u'０';
+    return -1;
+}
+
 // A number at the start of a text, read as toNumber reads it.
 struct Reading
 {
