@@ -5,8 +5,8 @@
 // The conversions, one whole click of the calculation, and the calculation
 // over inputs from 10 to 1,000,000 characters, plain numbers in every box
 // or a rate box of rules (its cost should grow linearly). Run: scripts/bench
-#include "commands/calculation.h"
-#include "commands/numbertext.h"
+#include "calculation/calculation.h"
+#include "numbers/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,9 +9,9 @@
 // step of the rate box as read, and the rate from what is paid. A rule the
 // reading could not finish, or an offer over the quantity without one,
 // must leave every box as it was.
-#include "commands/calculation.h"
-#include "commands/discountrate.h"
-#include "commands/numbertext.h"
+#include "calculation/calculation.h"
+#include "rules/rate.h"
+#include "numbers/numbertext.h"
 
 #include <QByteArray>
 #include <QList>

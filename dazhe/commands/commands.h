@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "commands/calculation.h"
+#include "calculation/calculation.h"
 
 class Services;
 

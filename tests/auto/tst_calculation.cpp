@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/calculation.h"
+#include "calculation/calculation.h"
 
 #include <QTest>
 

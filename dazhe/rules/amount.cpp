@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/dealamount.h"
+#include "rules/amount.h"
 
 #include <type_traits>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/ratereading.h"
+#include "rules/reading.h"
 
-#include "commands/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <algorithm>
 #include <charconv>

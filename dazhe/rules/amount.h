@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "commands/discountrate.h"
-#include "commands/numbertext.h"
+#include "rules/rate.h"
+#include "numbers/numbertext.h"
 
 #include <optional>
 #include <vector>

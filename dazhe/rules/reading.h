@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "commands/dealamount.h"
-#include "commands/discountrate.h"
+#include "rules/amount.h"
+#include "rules/rate.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/discountrate.h"
+#include "rules/rate.h"
 
 #include <QTest>
 
@@ -262,4 +262,4 @@ void TestDiscountRate::quantityNeeded()
 }
 
 QTEST_APPLESS_MAIN(TestDiscountRate)
-#include "tst_discountrate.moc"
+#include "tst_rules.moc"

@@ -4,7 +4,7 @@
 
 // libFuzzer target: any text, read as a number and written back, and the
 // part of it that the number takes read again alone.
-#include "commands/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -630,4 +630,4 @@ void TestNumberText::agreesWithAPlainReading()
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)
-#include "tst_numbertext.moc"
+#include "tst_numbers.moc"

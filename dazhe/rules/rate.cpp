@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/discountrate.h"
+#include "rules/rate.h"
 
-#include "commands/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <initializer_list>
 #include <string_view>

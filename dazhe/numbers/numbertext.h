@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "commands/decimal.h"
+#include "numbers/decimal.h"
 
 #include <QString>
 #include <QStringView>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "commands/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <QString>
 #include <QStringView>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/calculation.h"
+#include "calculation/calculation.h"
 
-#include "commands/dealamount.h"
-#include "commands/discountrate.h"
-#include "commands/numbertext.h"
-#include "commands/ratereading.h"
+#include "rules/amount.h"
+#include "rules/rate.h"
+#include "numbers/numbertext.h"
+#include "rules/reading.h"
 
 #include <optional>
 #include <utility>

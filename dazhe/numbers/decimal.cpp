@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/decimal.h"
+#include "numbers/decimal.h"
 
 #include <algorithm>
 #include <cstdlib>
