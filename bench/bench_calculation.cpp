@@ -16,7 +16,7 @@ void toNumberShort(benchmark::State &state)
 {
     const QString text = QStringLiteral("1234.5678");
     for (auto _ : state)
-        benchmark::DoNotOptimize(numbertext::toNumber(text));
+        benchmark::DoNotOptimize(numbers::toNumber(text));
 }
 BENCHMARK(toNumberShort);
 
@@ -24,34 +24,34 @@ void toNumberFullWidth(benchmark::State &state)
 {
     const QString text = QStringLiteral("１２３４．５６７８折");
     for (auto _ : state)
-        benchmark::DoNotOptimize(numbertext::toNumber(text));
+        benchmark::DoNotOptimize(numbers::toNumber(text));
 }
 BENCHMARK(toNumberFullWidth);
 
 void toTextPlain(benchmark::State &state)
 {
-    const numbertext::Decimal value(12345678, -4);
+    const numbers::Decimal value(12345678, -4);
     for (auto _ : state)
-        benchmark::DoNotOptimize(numbertext::toText(value));
+        benchmark::DoNotOptimize(numbers::toText(value));
 }
 BENCHMARK(toTextPlain);
 
 void toTextExponent(benchmark::State &state)
 {
-    const numbertext::Decimal value(1234567890123456, -215);
+    const numbers::Decimal value(1234567890123456, -215);
     for (auto _ : state)
-        benchmark::DoNotOptimize(numbertext::toText(value));
+        benchmark::DoNotOptimize(numbers::toText(value));
 }
 BENCHMARK(toTextExponent);
 
 void oneClick(benchmark::State &state)
 {
-    const BoxTexts start{
+    const calculation::BoxTexts start{
         QStringLiteral("19.99"), QStringLiteral("3"), QString(), QString(), QString(),
         QStringLiteral("8.5")};
     for (auto _ : state) {
-        BoxTexts texts = start;
-        benchmark::DoNotOptimize(calculate(texts));
+        calculation::BoxTexts texts = start;
+        benchmark::DoNotOptimize(calculation::calculate(texts));
     }
 }
 BENCHMARK(oneClick);
@@ -61,10 +61,10 @@ void clickOverLongInputs(benchmark::State &state)
 {
     const auto length = static_cast<qsizetype>(state.range(0));
     const QString digits = QStringLiteral("0.") + QString(length - 2, u'3');
-    const BoxTexts start{digits, digits, digits, digits, digits, digits};
+    const calculation::BoxTexts start{digits, digits, digits, digits, digits, digits};
     for (auto _ : state) {
-        BoxTexts texts = start;
-        benchmark::DoNotOptimize(calculate(texts));
+        calculation::BoxTexts texts = start;
+        benchmark::DoNotOptimize(calculation::calculate(texts));
     }
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0) * 6);
@@ -84,11 +84,11 @@ void clickOverLongRateRules(benchmark::State &state)
         rules += tier;
     }
     rules += QString(length - rules.size(), u' ');
-    const BoxTexts start{QString(), QString(), QStringLiteral("12345.67"),
-                         QString(), QString(), rules};
+    const calculation::BoxTexts start{QString(), QString(), QStringLiteral("12345.67"),
+                                      QString(), QString(), rules};
     for (auto _ : state) {
-        BoxTexts texts = start;
-        benchmark::DoNotOptimize(calculate(texts));
+        calculation::BoxTexts texts = start;
+        benchmark::DoNotOptimize(calculation::calculate(texts));
     }
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0));

@@ -10,8 +10,8 @@
 // reading could not finish, or an offer over the quantity without one,
 // must leave every box as it was.
 #include "calculation/calculation.h"
-#include "rules/rate.h"
 #include "numbers/numbertext.h"
+#include "rules/rate.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,7 +28,7 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 using boost::multiprecision::cpp_rational;
-using numbertext::Precision;
+using numbers::Precision;
 
 void check(bool condition)
 {
@@ -42,7 +42,7 @@ cpp_rational powerOfTen(std::int64_t exponent)
     return exponent < 0 ? cpp_rational(1, power) : cpp_rational(power);
 }
 
-cpp_rational fraction(const numbertext::Decimal &value)
+cpp_rational fraction(const numbers::Decimal &value)
 {
     return cpp_rational(value.coefficient()) * powerOfTen(value.exponent());
 }
@@ -58,7 +58,7 @@ cpp_int floorOf(const cpp_rational &value)
 // A box's number read whole, as a fraction; nothing beyond a double's range.
 std::optional<cpp_rational> number(const QString &text)
 {
-    const std::optional<numbertext::Number> read = numbertext::toNumber(text, Precision::All);
+    const std::optional<numbers::Number> read = numbers::toNumber(text, Precision::All);
     if (!read)
         return std::nullopt;
     return fraction(read->value);
@@ -118,7 +118,7 @@ bool checkStep(const std::optional<cpp_rational> &exact, const QString &before,
     return false;
 }
 
-cpp_rational rational(const std::optional<numbertext::Number> &number)
+cpp_rational rational(const std::optional<numbers::Number> &number)
 {
     return number ? fraction(number->value) : cpp_rational(0);
 }
@@ -131,7 +131,7 @@ struct Items
 };
 
 // What a tier takes off; nothing when not reached; false for a zero step.
-bool tierOff(const cpp_rational &amount, const discountrate::Reduction &tier,
+bool tierOff(const cpp_rational &amount, const rules::Reduction &tier,
              std::optional<cpp_rational> &off)
 {
     const cpp_rational threshold = fraction(tier.threshold.value);
@@ -150,17 +150,17 @@ bool tierOff(const cpp_rational &amount, const discountrate::Reduction &tier,
     return true;
 }
 
-std::optional<cpp_rational> afterStep(const cpp_rational &amount, const discountrate::Step &step,
+std::optional<cpp_rational> afterStep(const cpp_rational &amount, const rules::Step &step,
                                       const Items &items)
 {
-    if (const auto *tenths = std::get_if<discountrate::Tenths>(&step)) {
+    if (const auto *tenths = std::get_if<rules::Tenths>(&step)) {
         if (tenths->threshold && amount < rational(tenths->threshold))
             return amount;
         return amount * fraction(tenths->value.value) / 10;
     }
-    if (const auto *tiers = std::get_if<discountrate::Tiers>(&step)) {
+    if (const auto *tiers = std::get_if<rules::Tiers>(&step)) {
         std::optional<cpp_rational> best;
-        for (const discountrate::Reduction &tier : tiers->tiers) {
+        for (const rules::Reduction &tier : tiers->tiers) {
             std::optional<cpp_rational> off;
             if (!tierOff(amount, tier, off))
                 return std::nullopt;
@@ -169,31 +169,31 @@ std::optional<cpp_rational> afterStep(const cpp_rational &amount, const discount
         }
         return best ? amount - *best : amount;
     }
-    if (const auto *off = std::get_if<discountrate::AmountOff>(&step))
+    if (const auto *off = std::get_if<rules::AmountOff>(&step))
         return amount - fraction(off->value.value);
-    const auto &offer = std::get<discountrate::QuantityOffer>(step);
+    const auto &offer = std::get<rules::QuantityOffer>(step);
     const cpp_rational price = *items.price;
     const cpp_rational quantity = *items.quantity;
     switch (offer.kind) {
-    case discountrate::QuantityOffer::Kind::EveryNth: {
+    case rules::QuantityOffer::Kind::EveryNth: {
         const cpp_rational each =
             offer.tenths ? price * rational(offer.tenths) / 10 : rational(offer.price);
         return amount - (price - each) * cpp_rational(floorOf(quantity / offer.count));
     }
-    case discountrate::QuantityOffer::Kind::Free:
+    case rules::QuantityOffer::Kind::Free:
         return amount
                - price * offer.free * cpp_rational(floorOf(quantity / (offer.count + offer.free)));
-    case discountrate::QuantityOffer::Kind::AtLeast:
+    case rules::QuantityOffer::Kind::AtLeast:
         return quantity >= offer.count ? amount * rational(offer.tenths) / 10 : amount;
     }
     return std::nullopt;
 }
 
-std::optional<cpp_rational> amountDue(const cpp_rational &spent, const discountrate::Rate &rate,
+std::optional<cpp_rational> amountDue(const cpp_rational &spent, const rules::Rate &rate,
                                       const Items &items)
 {
     std::optional<cpp_rational> amount = spent;
-    for (const discountrate::Step &step : rate.steps) {
+    for (const rules::Step &step : rate.steps) {
         amount = afterStep(*amount, step, items);
         if (!amount)
             return std::nullopt;
@@ -201,19 +201,19 @@ std::optional<cpp_rational> amountDue(const cpp_rational &spent, const discountr
     return amount;
 }
 
-bool unchanged(const BoxTexts &before, const BoxTexts &after)
+bool unchanged(const calculation::BoxTexts &before, const calculation::BoxTexts &after)
 {
     return after.amountSpent == before.amountSpent && after.amountDue == before.amountDue
            && after.discount == before.discount && after.rate == before.rate;
 }
 
-bool itemsGiven(const BoxTexts &boxes)
+bool itemsGiven(const calculation::BoxTexts &boxes)
 {
     return !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
 }
 
 // The amount spent from unit price and quantity; whether that step faulted.
-bool checkAmountSpent(const BoxTexts &before, const BoxTexts &after)
+bool checkAmountSpent(const calculation::BoxTexts &before, const calculation::BoxTexts &after)
 {
     if (!itemsGiven(before))
         return false;
@@ -225,16 +225,18 @@ bool checkAmountSpent(const BoxTexts &before, const BoxTexts &after)
 
 // The calculation worked out again, step by step over what the boxes held
 // when each step read them.
-void checkResults(const BoxTexts &before, const BoxTexts &after, const CalculateReport &report)
+void checkResults(const calculation::BoxTexts &before, const calculation::BoxTexts &after,
+                  const calculation::CalculateReport &report)
 {
-    const std::optional<discountrate::Rate> rate =
-        discountrate::toRate(before.rate, Precision::All);
+    const std::optional<rules::Rate> rate = rules::toRate(before.rate, Precision::All);
     if (rate && !rate->unread.isEmpty()) {
-        check(report.outcome == CalculateOutcome::RateUnreadable && unchanged(before, after));
+        check(report.outcome == calculation::CalculateOutcome::RateUnreadable
+              && unchanged(before, after));
         return;
     }
     if (rate && rate->needsQuantity() && !itemsGiven(before)) {
-        check(report.outcome == CalculateOutcome::QuantityMissing && unchanged(before, after));
+        check(report.outcome == calculation::CalculateOutcome::QuantityMissing
+              && unchanged(before, after));
         return;
     }
     bool faulted = checkAmountSpent(before, after);
@@ -253,17 +255,18 @@ void checkResults(const BoxTexts &before, const BoxTexts &after, const Calculate
         const std::optional<cpp_rational> due = number(after.amountDue);
         faulted = checkStep(*spent - *due, before.discount, after.discount);
     }
-    check(faulted == (report.outcome == CalculateOutcome::ArithmeticError));
+    check(faulted == (report.outcome == calculation::CalculateOutcome::ArithmeticError));
 }
 
 // With the rate box empty: the reminder and no change, or the rate the
 // amount spent and the amount due make.
-void checkDerivedRate(const BoxTexts &before, const BoxTexts &after, const CalculateReport &report)
+void checkDerivedRate(const calculation::BoxTexts &before, const calculation::BoxTexts &after,
+                      const calculation::CalculateReport &report)
 {
-    auto holdsNumber = [](const QString &text) { return numbertext::readNumber(text).length > 0; };
+    auto holdsNumber = [](const QString &text) { return numbers::readNumber(text).length > 0; };
     const bool given =
         holdsNumber(before.amountDue) && (itemsGiven(before) || holdsNumber(before.amountSpent));
-    if (report.outcome == CalculateOutcome::RateMissing) {
+    if (report.outcome == calculation::CalculateOutcome::RateMissing) {
         check(unchanged(before, after));
         if (!given)
             return;
@@ -279,23 +282,24 @@ void checkDerivedRate(const BoxTexts &before, const BoxTexts &after, const Calcu
     }
     check(given);
     if (checkAmountSpent(before, after)) {
-        check(report.outcome == CalculateOutcome::ArithmeticError);
+        check(report.outcome == calculation::CalculateOutcome::ArithmeticError);
         return;
     }
     const std::optional<cpp_rational> spent = number(after.amountSpent);
     const std::optional<cpp_rational> due = number(after.amountDue);
     check(after.amountDue == before.amountDue);
     if (!spent || !due) {
-        check(report.outcome == CalculateOutcome::ArithmeticError && after.rate == before.rate);
+        check(report.outcome == calculation::CalculateOutcome::ArithmeticError
+              && after.rate == before.rate);
         return;
     }
     check(*spent != 0);
     if (checkStep(*due * 10 / *spent, before.rate, after.rate)) {
-        check(report.outcome == CalculateOutcome::ArithmeticError);
+        check(report.outcome == calculation::CalculateOutcome::ArithmeticError);
         return;
     }
     const bool faulted = checkStep(*spent - *due, before.discount, after.discount);
-    check(faulted == (report.outcome == CalculateOutcome::ArithmeticError));
+    check(faulted == (report.outcome == calculation::CalculateOutcome::ArithmeticError));
 }
 
 // A text the calculation wrote is wholly a number that reads back to
@@ -304,8 +308,8 @@ void checkWritten(const QString &before, const QString &after)
 {
     if (before == after)
         return;
-    const std::optional<numbertext::Number> value = numbertext::toNumber(after);
-    check(value && !value->beyond && numbertext::toText(value->value) == after);
+    const std::optional<numbers::Number> value = numbers::toNumber(after);
+    check(value && !value->beyond && numbers::toText(value->value) == after);
 }
 
 } // namespace
@@ -316,10 +320,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))
             .split('\x1f');
     auto part = [&parts](int i) { return QString::fromUtf8(parts.value(i)); };
-    BoxTexts texts{part(0), part(1), part(2), part(3), part(4), part(5)};
-    const BoxTexts before = texts;
+    calculation::BoxTexts texts{part(0), part(1), part(2), part(3), part(4), part(5)};
+    const calculation::BoxTexts before = texts;
 
-    const CalculateReport report = calculate(texts);
+    const calculation::CalculateReport report = calculation::calculate(texts);
     check(texts.unitPrice == before.unitPrice && texts.quantity == before.quantity);
     check(texts.rate == before.rate || before.rate.isEmpty());
     checkWritten(before.amountSpent, texts.amountSpent);

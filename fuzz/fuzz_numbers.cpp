@@ -15,11 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     // The characters a reading takes read alone as the same number.
-    const numbertext::Reading reading = numbertext::readNumber(text);
+    const numbers::Reading reading = numbers::readNumber(text);
     if (reading.length < 0 || reading.length > text.size())
         std::abort();
-    const numbertext::Reading again =
-        numbertext::readNumber(QStringView(text).first(reading.length));
+    const numbers::Reading again = numbers::readNumber(QStringView(text).first(reading.length));
     if (again.length != reading.length || again.number.has_value() != reading.number.has_value())
         std::abort();
     if (reading.number
@@ -27,15 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             || again.number->beyond.has_value() != reading.number->beyond.has_value()))
         std::abort();
 
-    const std::optional<numbertext::Number> number = numbertext::toNumber(text);
+    const std::optional<numbers::Number> number = numbers::toNumber(text);
     if (!number)
         return 0;
-    const std::optional<QString> written = numbertext::toText(number->value);
+    const std::optional<QString> written = numbers::toText(number->value);
     if (!written)
         return 0;
     // The written text is a number of its own that reads back to itself.
-    const std::optional<numbertext::Number> back = numbertext::toNumber(*written);
-    if (!back || back->beyond || numbertext::toText(back->value) != written)
+    const std::optional<numbers::Number> back = numbers::toNumber(*written);
+    if (!back || back->beyond || numbers::toText(back->value) != written)
         std::abort();
     return 0;
 }

@@ -176,7 +176,7 @@
     </message>
 </context>
 <context>
-    <name>ratereading</name>
+    <name>rules</name>
     <message>
         <source>满%1元打%2折</source>
         <translation>滿%1元打%2折</translation>

@@ -4,20 +4,22 @@
 
 #include "calculation/calculation.h"
 
+#include "numbers/numbertext.h"
 #include "rules/amount.h"
 #include "rules/rate.h"
-#include "numbers/numbertext.h"
 #include "rules/reading.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
+namespace calculation {
+
 namespace {
 
-using numbertext::Decimal;
-using numbertext::Number;
-using numbertext::Precision;
+using numbers::Decimal;
+using numbers::Number;
+using numbers::Precision;
 
 // A step's text, nothing when its result lies beyond the range of a double
 // or the step cannot be taken (每满0减5).
@@ -45,8 +47,8 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
         return std::nullopt;
     std::optional<Written> agreed;
     for (unsigned ends = 0; ends < (1u << shortened.size()); ++ends) {
-        const std::optional<Decimal> result = step(deal::Corner(shortened, ends));
-        Written text = result ? numbertext::toText(*result) : std::nullopt;
+        const std::optional<Decimal> result = step(rules::Corner(shortened, ends));
+        Written text = result ? numbers::toText(*result) : std::nullopt;
         if (!agreed)
             agreed = std::move(text);
         else if (*agreed != text)
@@ -58,7 +60,7 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
 // Whether a box holds a number: text that begins with one.
 bool holdsNumber(const QString &text)
 {
-    return numbertext::readNumber(text).length > 0;
+    return numbers::readNumber(text).length > 0;
 }
 
 // Writes a step's text into its box; nothing when the reading was too
@@ -81,12 +83,12 @@ std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes, Precision prec
 {
     if (boxes.unitPrice.isEmpty() || boxes.quantity.isEmpty())
         return CalculateOutcome::Calculated;
-    const std::optional<Number> price = numbertext::toNumber(boxes.unitPrice, precision);
-    const std::optional<Number> quantity = numbertext::toNumber(boxes.quantity, precision);
+    const std::optional<Number> price = numbers::toNumber(boxes.unitPrice, precision);
+    const std::optional<Number> quantity = numbers::toNumber(boxes.quantity, precision);
     if (!price || !quantity)
         return CalculateOutcome::ArithmeticError;
     return write(boxes.amountSpent, {&*price, &*quantity},
-                 [&](const deal::Corner &at) -> std::optional<Decimal> {
+                 [&](const rules::Corner &at) -> std::optional<Decimal> {
                      return at(*price) * at(*quantity);
                  });
 }
@@ -94,13 +96,13 @@ std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes, Precision prec
 // The discount amount, from the amount spent and the amount due as shown.
 std::optional<CalculateOutcome> writeDiscount(BoxTexts &boxes, Precision precision)
 {
-    const std::optional<Number> spent = numbertext::toNumber(boxes.amountSpent, precision);
-    const std::optional<Number> due = numbertext::toNumber(boxes.amountDue, precision);
+    const std::optional<Number> spent = numbers::toNumber(boxes.amountSpent, precision);
+    const std::optional<Number> due = numbers::toNumber(boxes.amountDue, precision);
     if (!spent || !due)
         return CalculateOutcome::ArithmeticError;
     return write(
         boxes.discount, {&*spent, &*due},
-        [&](const deal::Corner &at) -> std::optional<Decimal> { return at(*spent) - at(*due); });
+        [&](const rules::Corner &at) -> std::optional<Decimal> { return at(*spent) - at(*due); });
 }
 
 // A click's outcome once its steps are written; nothing while a reading was
@@ -117,7 +119,7 @@ std::optional<CalculateReport> reportOf(const std::optional<CalculateOutcome> &o
 std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
 {
     // The rate box alone also reads the words shops write for rates.
-    const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate, precision);
+    const std::optional<rules::Rate> rate = rules::toRate(boxes.rate, precision);
     if (rate && !rate->unread.isEmpty())
         return CalculateReport{CalculateOutcome::RateUnreadable, rate->unread, {}};
     const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
@@ -128,27 +130,27 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
     if (spentWritten != CalculateOutcome::Calculated)
         return reportOf(spentWritten);
 
-    const std::optional<Number> spent = numbertext::toNumber(boxes.amountSpent, precision);
+    const std::optional<Number> spent = numbers::toNumber(boxes.amountSpent, precision);
     const std::optional<Number> price =
-        itemsGiven ? numbertext::toNumber(boxes.unitPrice, precision) : std::nullopt;
+        itemsGiven ? numbers::toNumber(boxes.unitPrice, precision) : std::nullopt;
     const std::optional<Number> quantity =
-        itemsGiven ? numbertext::toNumber(boxes.quantity, precision) : std::nullopt;
+        itemsGiven ? numbers::toNumber(boxes.quantity, precision) : std::nullopt;
     if (!rate || !spent)
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     std::vector<const Number *> numbers{&*spent, price ? &*price : nullptr,
                                         quantity ? &*quantity : nullptr};
-    deal::addShortened(*rate, numbers);
+    rules::addShortened(*rate, numbers);
     const std::optional<CalculateOutcome> due =
-        write(boxes.amountDue, numbers, [&](const deal::Corner &at) -> std::optional<Decimal> {
-            const deal::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
-            return deal::amountDue(at(*spent), *rate, items, at);
+        write(boxes.amountDue, numbers, [&](const rules::Corner &at) -> std::optional<Decimal> {
+            const rules::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
+            return rules::amountDue(at(*spent), *rate, items, at);
         });
     if (due != CalculateOutcome::Calculated)
         return reportOf(due);
     std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
     if (report && report->outcome == CalculateOutcome::Calculated) {
-        const deal::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
-        report->reading = ratereading::describe(*rate, spent->value, items);
+        const rules::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
+        report->reading = rules::describe(*rate, spent->value, items);
     }
     return report;
 }
@@ -167,15 +169,15 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
         boxes = std::move(texts);
         return reportOf(spentWritten);
     }
-    const std::optional<Number> spent = numbertext::toNumber(texts.amountSpent, precision);
-    const std::optional<Number> due = numbertext::toNumber(texts.amountDue, precision);
+    const std::optional<Number> spent = numbers::toNumber(texts.amountSpent, precision);
+    const std::optional<Number> due = numbers::toNumber(texts.amountDue, precision);
     if (spent && spent->value.isZero())
         return missing;
     boxes = std::move(texts);
     if (!spent || !due)
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     const std::optional<CalculateOutcome> tenths =
-        write(boxes.rate, {&*spent, &*due}, [&](const deal::Corner &at) -> std::optional<Decimal> {
+        write(boxes.rate, {&*spent, &*due}, [&](const rules::Corner &at) -> std::optional<Decimal> {
             return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
         });
     if (tenths != CalculateOutcome::Calculated)
@@ -183,8 +185,8 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
     if (report && report->outcome == CalculateOutcome::Calculated) {
         report->rateWritten = true;
-        if (const std::optional<discountrate::Rate> rate = discountrate::toRate(boxes.rate))
-            report->reading = ratereading::describe(*rate, spent->value, {});
+        if (const std::optional<rules::Rate> rate = rules::toRate(boxes.rate))
+            report->reading = rules::describe(*rate, spent->value, {});
     }
     return report;
 }
@@ -206,3 +208,5 @@ CalculateReport calculate(BoxTexts &boxes)
     boxes = before;
     return *at(Precision::All);
 }
+
+} // namespace calculation

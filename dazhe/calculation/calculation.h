@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace calculation {
+
 // The texts of the window's six boxes, the whole of what a calculation reads
 // and writes, in the order of the boxes Text1 to Text6. The rate is in
 // tenths (7 means pay 70 %), or a reduction such as 满300减40.
@@ -50,3 +52,5 @@ struct CalculateReport
 // the amount spent and the amount due given, it writes the rate they make
 // and the discount amount instead.
 CalculateReport calculate(BoxTexts &boxes);
+
+} // namespace calculation

@@ -13,10 +13,11 @@ namespace commands {
 
 // The two results by their boxes' names, which a screen reader user would
 // otherwise have to go and find.
-void reportCalculation(const CalculateReport &report, const BoxTexts &results, Services &services)
+void reportCalculation(const calculation::CalculateReport &report,
+                       const calculation::BoxTexts &results, Services &services)
 {
     switch (report.outcome) {
-    case CalculateOutcome::Calculated:
+    case calculation::CalculateOutcome::Calculated:
         // Worked out from what was paid, the rate is the result a shopper asked for.
         if (report.rateWritten)
             services.announce(QCoreApplication::translate("commands", "几折 %1，折扣金额 %2")
@@ -25,24 +26,24 @@ void reportCalculation(const CalculateReport &report, const BoxTexts &results, S
             services.announce(QCoreApplication::translate("commands", "应收金额 %1，折扣金额 %2")
                                   .arg(results.amountDue, results.discount));
         break;
-    case CalculateOutcome::RateMissing:
+    case calculation::CalculateOutcome::RateMissing:
         services.messageBox(QCoreApplication::translate("commands", "请先输入购买物品的折扣"),
                             Services::MessageIcon::Information);
         break;
-    case CalculateOutcome::ArithmeticError:
+    case calculation::CalculateOutcome::ArithmeticError:
         services.messageBox(QCoreApplication::translate(
                                 "commands", "数字太大，超出了可以计算的范围，计算已停止。\r\n"
                                             "请检查输入的单价、数量、金额和折扣。"),
                             Services::MessageIcon::Warning);
         break;
-    case CalculateOutcome::RateUnreadable:
+    case calculation::CalculateOutcome::RateUnreadable:
         services.messageBox(QCoreApplication::translate("commands",
                                                         "几折中的“%1”无法识别，没有计算。\r\n"
                                                         "请改写或删去这一部分后再计算。")
                                 .arg(report.detail),
                             Services::MessageIcon::Information);
         break;
-    case CalculateOutcome::QuantityMissing:
+    case calculation::CalculateOutcome::QuantityMissing:
         services.messageBox(
             QCoreApplication::translate("commands", "“%1”是按件数的优惠，计算要用到单价和数量。\r\n"
                                                     "请先输入单价和数量。")
@@ -55,21 +56,21 @@ void reportCalculation(const CalculateReport &report, const BoxTexts &results, S
 void showInstructions(Services &services)
 {
     openWebPage(services);
-    services.messageBox(information::instructionsPrompt(), Services::MessageIcon::None,
-                        information::instructionsTitle());
+    services.messageBox(commands::instructionsPrompt(), Services::MessageIcon::None,
+                        commands::instructionsTitle());
 }
 
 void showAbout(Services &services)
 {
-    if (services.openDocument(information::mailLink(), Services::WindowShow::Normal))
+    if (services.openDocument(commands::mailLink(), Services::WindowShow::Normal))
         services.announce(QCoreApplication::translate("commands", "正在打开邮件程序"));
-    services.messageBox(information::aboutPrompt(), Services::MessageIcon::None,
-                        information::aboutTitle());
+    services.messageBox(commands::aboutPrompt(), Services::MessageIcon::None,
+                        commands::aboutTitle());
 }
 
 void openWebPage(Services &services)
 {
-    if (services.openWebPage(information::webPage(), Services::WindowShow::MinimizedWithFocus))
+    if (services.openWebPage(commands::webPage(), Services::WindowShow::MinimizedWithFocus))
         services.announce(QCoreApplication::translate("commands", "正在打开网页"));
 }
 

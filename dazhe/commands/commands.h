@@ -16,7 +16,8 @@ namespace commands {
 // the results told to a screen reader, the reminder for a missing rate, or
 // what stopped the calculation: a number out of range, a part of the rate
 // box it could not read, or an offer over the quantity without one.
-void reportCalculation(const CalculateReport &report, const BoxTexts &results, Services &services);
+void reportCalculation(const calculation::CalculateReport &report,
+                       const calculation::BoxTexts &results, Services &services);
 // The "说明" menu command: the web page, then the instructions.
 void showInstructions(Services &services);
 // The "关于" menu command: a new e-mail, then the maker's addresses.

@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-namespace information {
+namespace commands {
 
 QUrl webPage()
 {
@@ -44,4 +44,4 @@ QString aboutTitle()
     return QCoreApplication::translate("information", "关于");
 }
 
-} // namespace information
+} // namespace commands

@@ -9,7 +9,7 @@
 
 // The texts the information commands hand to the platform and show, built
 // from the maker's web host and e-mail address.
-namespace information {
+namespace commands {
 
 QUrl webPage();     // the maker's web page
 QString mailLink(); // a new e-mail to the maker
@@ -18,4 +18,4 @@ QString instructionsTitle();
 QString aboutPrompt();
 QString aboutTitle();
 
-} // namespace information
+} // namespace commands

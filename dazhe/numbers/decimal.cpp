@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace numbertext {
+namespace numbers {
 
 using boost::multiprecision::cpp_int;
 
@@ -262,4 +262,4 @@ std::string Decimal::toString() const
     return out;
 }
 
-} // namespace numbertext
+} // namespace numbers

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace numbertext {
+namespace numbers {
 
 // An exact decimal number: a whole coefficient times a power of ten, the
 // form of decimal arithmetic (IEEE 754's decimal formats, mpdecimal). The
@@ -66,4 +66,4 @@ private:
     std::int64_t m_exponent = 0;
 };
 
-} // namespace numbertext
+} // namespace numbers

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-namespace numbertext {
+namespace numbers {
 
 namespace {
 
@@ -355,4 +355,4 @@ std::optional<QString> toText(const Decimal &value)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace numbertext
+} // namespace numbers

@@ -14,7 +14,7 @@
 // Conversions between the text of a box and the decimal number it stands
 // for. Both are independent of the user's locale: the decimal point is
 // always ".", because whatever is written into a box is read back from it.
-namespace numbertext {
+namespace numbers {
 
 // How much of a long number a reading keeps. Leading keeps its first
 // keptDigits significant digits, which is all of any number a shopper types
@@ -81,4 +81,4 @@ QStringView afterSpace(QStringView text);
 // exactly the value it shows.
 std::optional<QString> toText(const Decimal &value);
 
-} // namespace numbertext
+} // namespace numbers

@@ -6,17 +6,12 @@
 
 #include <type_traits>
 
-namespace deal {
+namespace rules {
 
 namespace {
 
-using discountrate::AmountOff;
-using discountrate::QuantityOffer;
-using discountrate::Reduction;
-using discountrate::Tenths;
-using discountrate::Tiers;
-using numbertext::Decimal;
-using numbertext::Number;
+using numbers::Decimal;
+using numbers::Number;
 
 const Decimal tenth(1, -1);
 
@@ -97,9 +92,9 @@ const Decimal &Corner::operator()(const Number &number) const
     return number.value;
 }
 
-void addShortened(const discountrate::Rate &rate, std::vector<const Number *> &numbers)
+void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers)
 {
-    for (const discountrate::Step &step : rate.steps) {
+    for (const rules::Step &step : rate.steps) {
         std::visit(
             [&numbers](const auto &s) {
                 using S = std::decay_t<decltype(s)>;
@@ -123,8 +118,8 @@ void addShortened(const discountrate::Rate &rate, std::vector<const Number *> &n
     }
 }
 
-std::optional<Decimal> afterStep(const Decimal &amount, const discountrate::Step &step,
-                                 const Items &items, const Corner &at)
+std::optional<Decimal> afterStep(const Decimal &amount, const rules::Step &step, const Items &items,
+                                 const Corner &at)
 {
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
         // The product first, then the division by 10.
@@ -138,11 +133,11 @@ std::optional<Decimal> afterStep(const Decimal &amount, const discountrate::Step
     return afterOffer(amount, std::get<QuantityOffer>(step), items, at);
 }
 
-std::optional<Decimal> amountDue(const Decimal &spent, const discountrate::Rate &rate,
-                                 const Items &items, const Corner &at)
+std::optional<Decimal> amountDue(const Decimal &spent, const rules::Rate &rate, const Items &items,
+                                 const Corner &at)
 {
     Decimal amount = spent;
-    for (const discountrate::Step &step : rate.steps) {
+    for (const rules::Step &step : rate.steps) {
         std::optional<Decimal> next = afterStep(amount, step, items, at);
         if (!next)
             return std::nullopt;
@@ -151,4 +146,4 @@ std::optional<Decimal> amountDue(const Decimal &spent, const discountrate::Rate 
     return amount;
 }
 
-} // namespace deal
+} // namespace rules

@@ -4,14 +4,14 @@
 
 #pragma once
 
-#include "rules/rate.h"
 #include "numbers/numbertext.h"
+#include "rules/rate.h"
 
 #include <optional>
 #include <vector>
 
 // The amount due after the steps of the rate box, each exact.
-namespace deal {
+namespace rules {
 
 // Which end of its range each number that kept only its leading digits is
 // taken at: bit i of the ends for the i-th of them. Every other number is
@@ -19,38 +19,36 @@ namespace deal {
 class Corner
 {
 public:
-    Corner(const std::vector<const numbertext::Number *> &shortened, unsigned ends)
+    Corner(const std::vector<const numbers::Number *> &shortened, unsigned ends)
         : m_shortened(shortened), m_ends(ends)
     {}
 
-    const numbertext::Decimal &operator()(const numbertext::Number &number) const;
+    const numbers::Decimal &operator()(const numbers::Number &number) const;
 
 private:
-    const std::vector<const numbertext::Number *> &m_shortened;
+    const std::vector<const numbers::Number *> &m_shortened;
     unsigned m_ends;
 };
 
 // The unit price and quantity, where both boxes are given.
 struct Items
 {
-    const numbertext::Number *price = nullptr;
-    const numbertext::Number *quantity = nullptr;
+    const numbers::Number *price = nullptr;
+    const numbers::Number *quantity = nullptr;
 };
 
 // Adds the numbers of the rate that kept only their leading digits.
-void addShortened(const discountrate::Rate &rate, std::vector<const numbertext::Number *> &numbers);
+void addShortened(const rules::Rate &rate, std::vector<const numbers::Number *> &numbers);
 
 // What is left of an amount after one step of the rate box. Nothing where
 // the step cannot be taken.
-std::optional<numbertext::Decimal> afterStep(const numbertext::Decimal &amount,
-                                             const discountrate::Step &step, const Items &items,
-                                             const Corner &at);
+std::optional<numbers::Decimal> afterStep(const numbers::Decimal &amount, const rules::Step &step,
+                                          const Items &items, const Corner &at);
 
 // What is left of the amount spent after each step in turn, each on what
 // the one before left. Nothing where a step cannot be taken (每满0减5, or an
 // offer over the quantity without one).
-std::optional<numbertext::Decimal> amountDue(const numbertext::Decimal &spent,
-                                             const discountrate::Rate &rate, const Items &items,
-                                             const Corner &at);
+std::optional<numbers::Decimal> amountDue(const numbers::Decimal &spent, const rules::Rate &rate,
+                                          const Items &items, const Corner &at);
 
-} // namespace deal
+} // namespace rules

@@ -9,13 +9,13 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace discountrate {
+namespace rules {
 
 namespace {
 
-using numbertext::Decimal;
-using numbertext::Number;
-using numbertext::Precision;
+using numbers::Decimal;
+using numbers::Number;
+using numbers::Precision;
 
 // The Simplified form of a Traditional character of the rule words; every
 // other character as it is. One character for one, so places stay.
@@ -42,7 +42,7 @@ int chineseDigit(QChar c)
     return at == std::u16string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
 
-using numbertext::digitValue;
+using numbers::digitValue;
 
 // The value of the digits from end on, as far as they go or until it
 // reaches limit; end moves past the digits read.
@@ -153,7 +153,7 @@ private:
 // A number as every box reads it, and a 元 after it.
 std::optional<Number> Reader::number()
 {
-    numbertext::Reading reading = numbertext::readNumber(rest(), m_precision);
+    numbers::Reading reading = numbers::readNumber(rest(), m_precision);
     if (reading.length == 0)
         return std::nullopt;
     m_at += reading.length;
@@ -434,4 +434,4 @@ std::optional<Rate> toRate(QStringView text, Precision precision)
     return Reader(simple, precision).read(text);
 }
 
-} // namespace discountrate
+} // namespace rules

@@ -13,24 +13,24 @@
 #include <variant>
 #include <vector>
 
-namespace discountrate {
+namespace rules {
 
 // A rate in tenths: 7 means pay 70 %. With a threshold (满1000元8.8折) it
 // applies only to an amount of at least the threshold.
 struct Tenths
 {
-    numbertext::Number value;
-    std::optional<numbertext::Number> threshold;
+    numbers::Number value;
+    std::optional<numbers::Number> threshold;
 };
 
 // 满A减B: B off when the amount is at least A. 每满A减B: B off for each
 // whole A in the amount, at most the cap in all (每满300减40最多减80).
 struct Reduction
 {
-    numbertext::Number threshold; // A
-    numbertext::Number amountOff; // B
+    numbers::Number threshold; // A
+    numbers::Number amountOff; // B
     bool forEachWhole = false;
-    std::optional<numbertext::Number> cap;
+    std::optional<numbers::Number> cap;
 };
 
 // Several 满 rules written as one (满99-10，满199-30): the tier that takes
@@ -43,7 +43,7 @@ struct Tiers
 // A flat amount off whatever the amount: 立减50, 券20元.
 struct AmountOff
 {
-    numbertext::Number value;
+    numbers::Number value;
 };
 
 // An offer over the quantity, which needs the unit price and the quantity.
@@ -57,8 +57,8 @@ struct QuantityOffer
     Kind kind = Kind::EveryNth;
     int count = 1;
     int free = 0;
-    std::optional<numbertext::Number> tenths; // the rate of an item or of the whole
-    std::optional<numbertext::Number> price;  // 第二件0元: what such an item costs
+    std::optional<numbers::Number> tenths; // the rate of an item or of the whole
+    std::optional<numbers::Number> price;  // 第二件0元: what such an item costs
 };
 
 using Step = std::variant<Tenths, Tiers, AmountOff, QuantityOffer>;
@@ -89,6 +89,6 @@ struct Rate
 // ignored. Nothing comes back for a number beyond the range of a double.
 // Numbers keep the digits the precision asks for.
 std::optional<Rate> toRate(QStringView text,
-                           numbertext::Precision precision = numbertext::Precision::Leading);
+                           numbers::Precision precision = numbers::Precision::Leading);
 
-} // namespace discountrate
+} // namespace rules

@@ -9,27 +9,21 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace ratereading {
+namespace rules {
 
 namespace {
 
-using discountrate::AmountOff;
-using discountrate::QuantityOffer;
-using discountrate::Reduction;
-using discountrate::Step;
-using discountrate::Tenths;
-using discountrate::Tiers;
-using numbertext::Decimal;
-using numbertext::Number;
+using numbers::Decimal;
+using numbers::Number;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ratereading", text);
+    return QCoreApplication::translate("rules", text);
 }
 
 QString shown(const Decimal &value)
 {
-    return numbertext::toText(value).value_or(QStringLiteral("…"));
+    return numbers::toText(value).value_or(QStringLiteral("…"));
 }
 
 QString shown(const Number &number)
@@ -82,7 +76,7 @@ QString stepWords(const Step &step)
 }
 
 // Rates alone make one rate: 8.5折再9.5折 is 8.075折.
-std::optional<Decimal> combinedRate(const discountrate::Rate &rate)
+std::optional<Decimal> combinedRate(const rules::Rate &rate)
 {
     if (rate.steps.size() < 2)
         return std::nullopt;
@@ -99,11 +93,11 @@ std::optional<Decimal> combinedRate(const discountrate::Rate &rate)
 // How much more the amount before a step needs to reach what it does not
 // yet: the lowest threshold of a tier that takes more off, a threshold on a
 // rate, a count of items.
-QString missing(const Decimal &amount, const Step &step, const deal::Items &items,
-                const deal::Corner &at)
+QString missing(const Decimal &amount, const Step &step, const rules::Items &items,
+                const rules::Corner &at)
 {
     if (const auto *tiers = std::get_if<Tiers>(&step)) {
-        const std::optional<Decimal> after = deal::afterStep(amount, step, items, at);
+        const std::optional<Decimal> after = rules::afterStep(amount, step, items, at);
         const Decimal off = after ? amount - *after : Decimal();
         const Reduction *next = nullptr;
         for (const Reduction &tier : tiers->tiers) {
@@ -132,7 +126,7 @@ QString missing(const Decimal &amount, const Step &step, const deal::Items &item
 
 } // namespace
 
-QString describe(const discountrate::Rate &rate, const Decimal &spent, const deal::Items &items)
+QString describe(const rules::Rate &rate, const Decimal &spent, const rules::Items &items)
 {
     QStringList steps;
     for (const Step &step : rate.steps)
@@ -142,13 +136,13 @@ QString describe(const discountrate::Rate &rate, const Decimal &spent, const dea
         words += tr("，合%1折").arg(shown(*combined));
 
     const std::vector<const Number *> none;
-    const deal::Corner exact(none, 0);
+    const rules::Corner exact(none, 0);
     Decimal amount = spent;
     QStringList hints;
     for (const Step &step : rate.steps) {
         if (const QString hint = missing(amount, step, items, exact); !hint.isEmpty())
             hints << hint;
-        const std::optional<Decimal> after = deal::afterStep(amount, step, items, exact);
+        const std::optional<Decimal> after = rules::afterStep(amount, step, items, exact);
         if (!after)
             break;
         amount = *after;
@@ -158,4 +152,4 @@ QString describe(const discountrate::Rate &rate, const Decimal &spent, const dea
     return words;
 }
 
-} // namespace ratereading
+} // namespace rules

@@ -13,9 +13,8 @@
 // its accessible description: 8.5折再9.5折，合8.075折. Where a threshold of
 // a rule, a further tier or a count of items is not reached, it also says
 // how much more reaches it (满300减40 on 250: 还差50元可减40元).
-namespace ratereading {
+namespace rules {
 
-QString describe(const discountrate::Rate &rate, const numbertext::Decimal &spent,
-                 const deal::Items &items);
+QString describe(const rules::Rate &rate, const numbers::Decimal &spent, const rules::Items &items);
 
-} // namespace ratereading
+} // namespace rules

@@ -259,12 +259,12 @@ void CalculatorWindow::describeForAccessibility()
 // Once the reminder is closed the keyboard is in the rate box it asks for.
 void CalculatorWindow::calculateClicked()
 {
-    BoxTexts texts = boxTexts();
-    const CalculateReport report = calculate(texts);
+    calculation::BoxTexts texts = boxTexts();
+    const calculation::CalculateReport report = calculation::calculate(texts);
     showBoxTexts(texts);
     showRateReading(report.reading);
     commands::reportCalculation(report, texts, m_services);
-    if (report.outcome == CalculateOutcome::RateMissing)
+    if (report.outcome == calculation::CalculateOutcome::RateMissing)
         m_rate->setFocus(Qt::OtherFocusReason);
 }
 
@@ -282,7 +282,7 @@ void CalculatorWindow::showRateReading(const QString &reading)
                                                        : requiredText() + tr("。") + reading);
 }
 
-BoxTexts CalculatorWindow::boxTexts() const
+calculation::BoxTexts CalculatorWindow::boxTexts() const
 {
     return {m_unitPrice->text(), m_quantity->text(), m_amountSpent->text(),
             m_amountDue->text(), m_discount->text(), m_rate->text()};
@@ -291,7 +291,7 @@ BoxTexts CalculatorWindow::boxTexts() const
 // Only the boxes whose text changed are written, so the others keep their
 // cursor and undo history. A written box shows the start of its text, where
 // a long number's leading digits, point and sign are.
-void CalculatorWindow::showBoxTexts(const BoxTexts &texts)
+void CalculatorWindow::showBoxTexts(const calculation::BoxTexts &texts)
 {
     const std::pair<TextBox *, const QString *> boxes[] = {
         {m_unitPrice, &texts.unitPrice},     {m_quantity, &texts.quantity},

@@ -45,8 +45,8 @@ private:
     void describeForAccessibility();
 
     void calculateClicked();
-    BoxTexts boxTexts() const;
-    void showBoxTexts(const BoxTexts &texts);
+    calculation::BoxTexts boxTexts() const;
+    void showBoxTexts(const calculation::BoxTexts &texts);
     void showRateReading(const QString &reading);
     static QString requiredText();
 
@@ -55,7 +55,7 @@ private:
     std::optional<ControlPlacer> m_form;
     // The size the form last gave the window on the screen.
     QSize m_formSize;
-    // The boxes by what they hold, as BoxTexts names them; their object
+    // The boxes by what they hold, as calculation::BoxTexts names them; their object
     // names (Text1 to Text6, Command1) are the form's.
     TextBox *m_unitPrice = nullptr;
     TextBox *m_quantity = nullptr;

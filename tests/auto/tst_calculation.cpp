@@ -6,8 +6,10 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(BoxTexts)
-Q_DECLARE_METATYPE(CalculateOutcome)
+Q_DECLARE_METATYPE(calculation::BoxTexts)
+Q_DECLARE_METATYPE(calculation::CalculateOutcome)
+
+using namespace calculation;
 
 namespace {
 // The six box texts, Text1 to Text6.
@@ -352,7 +354,7 @@ void TestCalculation::calculate()
     QFETCH(BoxTexts, after);
     QFETCH(CalculateOutcome, outcome);
     BoxTexts texts = before;
-    QCOMPARE(::calculate(texts).outcome, outcome);
+    QCOMPARE(calculation::calculate(texts).outcome, outcome);
     QCOMPARE(texts.unitPrice, after.unitPrice);
     QCOMPARE(texts.quantity, after.quantity);
     QCOMPARE(texts.amountSpent, after.amountSpent);
@@ -432,7 +434,7 @@ void TestCalculation::deals()
     QFETCH(QString, spentBefore);
     QFETCH(QString, rate);
     BoxTexts texts = boxes(price, quantity, spentBefore, u"x"_qs, u"y"_qs, rate);
-    QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
+    QCOMPARE(calculation::calculate(texts).outcome, CalculateOutcome::Calculated);
     QTEST(texts.amountSpent, "spent");
     QTEST(texts.amountDue, "due");
     QTEST(texts.discount, "discount");
@@ -482,7 +484,7 @@ void TestCalculation::reading()
 {
     QFETCH(BoxTexts, before);
     BoxTexts texts = before;
-    QTEST(::calculate(texts).reading, "reading");
+    QTEST(calculation::calculate(texts).reading, "reading");
 }
 
 // Where a rule cannot be read whole, or an offer over the quantity has no
@@ -521,7 +523,7 @@ void TestCalculation::nothingChanges()
     QFETCH(BoxTexts, before);
     QFETCH(CalculateOutcome, outcome);
     BoxTexts texts = before;
-    const CalculateReport report = ::calculate(texts);
+    const CalculateReport report = calculation::calculate(texts);
     QCOMPARE(report.outcome, outcome);
     QTEST(report.detail, "detail");
     QCOMPARE(texts.amountSpent, before.amountSpent);
@@ -537,7 +539,7 @@ void TestCalculation::everydayPricesAtEveryRate()
         for (int tenths = 99; tenths >= 50; --tenths) {
             const QString rate = tenths % 10 ? inUnits(tenths, 1) : QString::number(tenths / 10);
             BoxTexts texts = boxes(u""_qs, u""_qs, inUnits(fen, 2), u""_qs, u""_qs, rate);
-            QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
+            QCOMPARE(calculation::calculate(texts).outcome, CalculateOutcome::Calculated);
             const QString due = inUnits(fen * tenths, 4);
             const QString discount = inUnits(fen * 100 - fen * tenths, 4);
             QVERIFY2(texts.amountDue == due && texts.discount == discount,
@@ -569,7 +571,7 @@ void TestCalculation::everydayReductions()
             const qint64 times = offer.forEachWhole ? fen / threshold : fen >= threshold;
             const qint64 off = offer.amountOff * 100 * times;
             BoxTexts texts = boxes(u""_qs, u""_qs, inUnits(fen, 2), u""_qs, u""_qs, rate);
-            QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
+            QCOMPARE(calculation::calculate(texts).outcome, CalculateOutcome::Calculated);
             QVERIFY2(texts.amountDue == inUnits(fen - off, 2) && texts.discount == inUnits(off, 2),
                      qPrintable(texts.amountSpent + u" "_qs + rate + u": "_qs + texts.amountDue
                                 + u", "_qs + texts.discount));
@@ -580,9 +582,9 @@ void TestCalculation::everydayReductions()
 void TestCalculation::secondClickChangesNothing()
 {
     BoxTexts texts = boxes(u"19.99"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"8.8"_qs);
-    QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
+    QCOMPARE(calculation::calculate(texts).outcome, CalculateOutcome::Calculated);
     const BoxTexts first = texts;
-    QCOMPARE(::calculate(texts).outcome, CalculateOutcome::Calculated);
+    QCOMPARE(calculation::calculate(texts).outcome, CalculateOutcome::Calculated);
     QCOMPARE(texts.amountSpent, first.amountSpent);
     QCOMPARE(texts.amountDue, first.amountDue);
     QCOMPARE(texts.discount, first.discount);

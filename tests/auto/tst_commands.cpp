@@ -11,7 +11,7 @@
 
 using Call = RecordingServices::Call;
 
-Q_DECLARE_METATYPE(CalculateReport)
+Q_DECLARE_METATYPE(calculation::CalculateReport)
 
 // What each handler asks of the platform, in order, with the exact texts.
 class TestCommands : public QObject
@@ -33,7 +33,7 @@ private Q_SLOTS:
 namespace {
 
 // What the boxes hold after 280 at 7折, or before a click that changed nothing.
-const BoxTexts results{{}, {}, u"350"_qs, u"280"_qs, u"70"_qs, u"8"_qs};
+const calculation::BoxTexts results{{}, {}, u"350"_qs, u"280"_qs, u"70"_qs, u"8"_qs};
 
 } // namespace
 
@@ -41,7 +41,8 @@ const BoxTexts results{{}, {}, u"350"_qs, u"280"_qs, u"70"_qs, u"8"_qs};
 void TestCommands::missingRateReminds()
 {
     RecordingServices services;
-    commands::reportCalculation({CalculateOutcome::RateMissing, {}, {}}, results, services);
+    commands::reportCalculation({calculation::CalculateOutcome::RateMissing, {}, {}}, results,
+                                services);
     const QList<Call> expected{
         Call::messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(services.calls, expected);
@@ -50,7 +51,8 @@ void TestCommands::missingRateReminds()
 void TestCommands::faultWarns()
 {
     RecordingServices services;
-    commands::reportCalculation({CalculateOutcome::ArithmeticError, {}, {}}, results, services);
+    commands::reportCalculation({calculation::CalculateOutcome::ArithmeticError, {}, {}}, results,
+                                services);
     QCOMPARE(services.calls.size(), 1);
     QCOMPARE(services.calls[0].what, u"messageBox"_qs);
     QCOMPARE(services.calls[0].icon, std::optional(Services::MessageIcon::Warning));
@@ -62,7 +64,8 @@ void TestCommands::faultWarns()
 void TestCommands::calculationIsToldNotShown()
 {
     RecordingServices services;
-    commands::reportCalculation({CalculateOutcome::Calculated, {}, {}}, results, services);
+    commands::reportCalculation({calculation::CalculateOutcome::Calculated, {}, {}}, results,
+                                services);
     const QList<Call> expected{Call::announce(u"应收金额 280，折扣金额 70"_qs)};
     QCOMPARE(services.calls, expected);
 }
@@ -71,22 +74,23 @@ void TestCommands::calculationIsToldNotShown()
 // quantity, quoted in the message.
 void TestCommands::ruleMessages_data()
 {
-    QTest::addColumn<CalculateReport>("report");
+    QTest::addColumn<calculation::CalculateReport>("report");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("unread") << CalculateReport{CalculateOutcome::RateUnreadable,
-                                               u"满300送40"_qs,
-                                               {}}
-                            << u"几折中的“满300送40”无法识别，没有计算。\r\n"
-                               u"请改写或删去这一部分后再计算。"_qs;
-    QTest::newRow("no quantity") << CalculateReport{
-        CalculateOutcome::QuantityMissing,
+    QTest::newRow("unread")
+        << calculation::CalculateReport{calculation::CalculateOutcome::RateUnreadable,
+                                        u"满300送40"_qs,
+                                        {}}
+        << u"几折中的“满300送40”无法识别，没有计算。\r\n"
+           u"请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("no quantity") << calculation::CalculateReport{
+        calculation::CalculateOutcome::QuantityMissing,
         u"第二件半价"_qs,
         {}} << u"“第二件半价”是按件数的优惠，计算要用到单价和数量。\r\n请先输入单价和数量。"_qs;
 }
 
 void TestCommands::ruleMessages()
 {
-    QFETCH(CalculateReport, report);
+    QFETCH(calculation::CalculateReport, report);
     QFETCH(QString, prompt);
     RecordingServices services;
     commands::reportCalculation(report, results, services);

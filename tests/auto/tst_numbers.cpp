@@ -10,7 +10,7 @@
 
 #include <string>
 
-using namespace numbertext;
+using namespace numbers;
 
 namespace {
 
@@ -23,7 +23,7 @@ QString exact(const Decimal &value)
 // A text read with every digit kept.
 Decimal whole(const QString &text)
 {
-    const std::optional<Number> number = numbertext::toNumber(text, Precision::All);
+    const std::optional<Number> number = numbers::toNumber(text, Precision::All);
     return number ? number->value : Decimal(999, 999);
 }
 
@@ -186,7 +186,7 @@ void TestNumberText::toNumber()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    const std::optional<Number> number = numbertext::toNumber(text);
+    const std::optional<Number> number = numbers::toNumber(text);
     QVERIFY(number.has_value());
     QCOMPARE(exact(number->value), expected);
     QVERIFY(!number->beyond);
@@ -217,7 +217,7 @@ void TestNumberText::lengthRead()
 {
     QFETCH(QString, text);
     QFETCH(qsizetype, length);
-    QCOMPARE(numbertext::readNumber(text).length, length);
+    QCOMPARE(numbers::readNumber(text).length, length);
 }
 
 void TestNumberText::beyondRange_data()
@@ -250,8 +250,8 @@ void TestNumberText::beyondRange_data()
 void TestNumberText::beyondRange()
 {
     QFETCH(QString, text);
-    QVERIFY(!numbertext::toNumber(text).has_value());
-    QVERIFY(!numbertext::toNumber(text, Precision::All).has_value());
+    QVERIFY(!numbers::toNumber(text).has_value());
+    QVERIFY(!numbers::toNumber(text, Precision::All).has_value());
 }
 
 // Very long texts read in linear time: the leading digits kept, and whether
@@ -260,7 +260,7 @@ void TestNumberText::longTexts()
 {
     const int n = 1'000'000;
     auto read = [](const QString &text) {
-        const std::optional<Number> number = numbertext::toNumber(text);
+        const std::optional<Number> number = numbers::toNumber(text);
         return number ? exact(number->value) : u"beyond"_qs;
     };
     QCOMPARE(read(u"0."_qs + QString(n, u'0') + u"1e1000001"_qs), u"1"_qs);
@@ -272,18 +272,18 @@ void TestNumberText::longTexts()
     QCOMPARE(read(u"¥"_qs + QString(n, u'0') + u",000"_qs), u"0"_qs);
     QCOMPARE(read(u"5e"_qs + QString(n, u'9')), u"beyond"_qs);
 
-    const std::optional<Number> third = numbertext::toNumber(u"0."_qs + QString(n, u'3'));
+    const std::optional<Number> third = numbers::toNumber(u"0."_qs + QString(n, u'3'));
     QVERIFY(third && third->beyond);
     QCOMPARE(exact(third->value), u"3."_qs + QString(keptDigits - 1, u'3') + u"E-01"_qs);
     QCOMPARE(exact(*third->beyond - third->value), u"1E-320"_qs);
-    QCOMPARE(numbertext::toText(third->value), u"0.333333333333333"_qs);
+    QCOMPARE(numbers::toText(third->value), u"0.333333333333333"_qs);
     // Below zero the range runs the other way.
-    const std::optional<Number> minus = numbertext::toNumber(u"-0."_qs + QString(400, u'7'));
+    const std::optional<Number> minus = numbers::toNumber(u"-0."_qs + QString(400, u'7'));
     QVERIFY(minus && minus->beyond);
     QVERIFY(*minus->beyond < minus->value);
     // A far digit that is not zero is noted, zeros are not.
-    QVERIFY(numbertext::toNumber(u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs)->beyond);
-    QVERIFY(!numbertext::toNumber(u"9007199254740993."_qs + QString(1000, u'0'))->beyond);
+    QVERIFY(numbers::toNumber(u"9007199254740993."_qs + QString(1000, u'0') + u"1"_qs)->beyond);
+    QVERIFY(!numbers::toNumber(u"9007199254740993."_qs + QString(1000, u'0'))->beyond);
     // Read whole, nothing is dropped.
     const Decimal all = whole(u"0."_qs + QString(5000, u'3'));
     QCOMPARE(exact(all).size(), 5000 + 5); // 3.33...3E-01
@@ -386,22 +386,22 @@ void TestNumberText::toText()
     Decimal number = whole(value.section(u'e', 0, 0));
     if (value.contains(u'e'))
         number = number * Decimal(1, value.section(u'e', 1).toLongLong());
-    const std::optional<QString> text = numbertext::toText(number);
+    const std::optional<QString> text = numbers::toText(number);
     QVERIFY(text.has_value());
     QCOMPARE(*text, expected);
     // What is written reads back to what it shows, and writes the same again.
-    const std::optional<Number> back = numbertext::toNumber(*text);
+    const std::optional<Number> back = numbers::toNumber(*text);
     QVERIFY(back.has_value() && !back->beyond);
-    QCOMPARE(numbertext::toText(back->value), text);
+    QCOMPARE(numbers::toText(back->value), text);
 }
 
 // Rounded to fifteen digits, these lie beyond the largest double.
 void TestNumberText::unwritable()
 {
-    QVERIFY(!numbertext::toText(whole(u"1.7976931348623157e308"_qs)));
-    QVERIFY(!numbertext::toText(-whole(u"1.79769313486231571e308"_qs)));
-    QVERIFY(!numbertext::toText(Decimal(1, 309)));
-    QVERIFY(!numbertext::toText(Decimal(-5, 400)));
+    QVERIFY(!numbers::toText(whole(u"1.7976931348623157e308"_qs)));
+    QVERIFY(!numbers::toText(-whole(u"1.79769313486231571e308"_qs)));
+    QVERIFY(!numbers::toText(Decimal(1, 309)));
+    QVERIFY(!numbers::toText(Decimal(-5, 400)));
 }
 
 namespace {
@@ -584,7 +584,7 @@ void TestNumberText::roundTripOverASample()
     for (const Decimal &value : sample) {
         const Decimal rounded = roundedByHand(value);
         const QString expected = exact(rounded);
-        const std::optional<QString> text = numbertext::toText(value);
+        const std::optional<QString> text = numbers::toText(value);
         const Decimal magnitude = rounded.isNegative() ? -rounded : rounded;
         if (!text) {
             QVERIFY2(magnitude > whole(u"1.79769313486231E+308"_qs), qPrintable(expected));
@@ -594,9 +594,9 @@ void TestNumberText::roundTripOverASample()
             QCOMPARE(*text, u"0"_qs);
         else
             QCOMPARE(*text, expected);
-        const std::optional<Number> back = numbertext::toNumber(*text);
+        const std::optional<Number> back = numbers::toNumber(*text);
         QVERIFY2(back && !back->beyond, qPrintable(*text));
-        QCOMPARE(numbertext::toText(back->value), text);
+        QCOMPARE(numbers::toText(back->value), text);
         QVERIFY2(*text != u"-0"_qs && !text->contains(u','), qPrintable(*text));
         QVERIFY2(text->size() <= 22, qPrintable(*text));
     }
@@ -610,8 +610,8 @@ void TestNumberText::agreesWithAPlainReading()
     for (int i = 0; i < 20000; ++i) {
         const QString text = randomText(random);
         const std::optional<Decimal> expected = referenceReading(text);
-        const std::optional<Number> all = numbertext::toNumber(text, Precision::All);
-        const std::optional<Number> leading = numbertext::toNumber(text);
+        const std::optional<Number> all = numbers::toNumber(text, Precision::All);
+        const std::optional<Number> leading = numbers::toNumber(text);
         QVERIFY2(all.has_value() == expected.has_value(), qPrintable(text));
         QVERIFY2(leading.has_value() == expected.has_value(), qPrintable(text));
         if (!expected)

@@ -6,11 +6,11 @@
 
 #include <QTest>
 
-using namespace discountrate;
+using namespace rules;
 
 namespace {
 // A rate's number, exactly as read.
-QString exact(const numbertext::Number &number)
+QString exact(const numbers::Number &number)
 {
     return number.beyond ? u"inexact"_qs : QString::fromStdString(number.value.toString());
 }
@@ -231,7 +231,7 @@ void TestDiscountRate::toRate()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    const std::optional<discountrate::Rate> rate = discountrate::toRate(text);
+    const std::optional<rules::Rate> rate = rules::toRate(text);
     QVERIFY(rate.has_value());
     QCOMPARE(shape(*rate), expected);
 }
@@ -250,15 +250,15 @@ void TestDiscountRate::beyondRange_data()
 void TestDiscountRate::beyondRange()
 {
     QFETCH(QString, text);
-    QVERIFY(!discountrate::toRate(text).has_value());
+    QVERIFY(!rules::toRate(text).has_value());
 }
 
 // Only the offers over the quantity need the unit price and the quantity.
 void TestDiscountRate::quantityNeeded()
 {
-    QVERIFY(discountrate::toRate(u"8折再第二件半价"_qs)->needsQuantity());
-    QVERIFY(discountrate::toRate(u"买一送一"_qs)->needsQuantity());
-    QVERIFY(!discountrate::toRate(u"满300减40再8折"_qs)->needsQuantity());
+    QVERIFY(rules::toRate(u"8折再第二件半价"_qs)->needsQuantity());
+    QVERIFY(rules::toRate(u"买一送一"_qs)->needsQuantity());
+    QVERIFY(!rules::toRate(u"满300减40再8折"_qs)->needsQuantity());
 }
 
 QTEST_APPLESS_MAIN(TestDiscountRate)
