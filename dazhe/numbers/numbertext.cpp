@@ -4,6 +4,8 @@
 
 #include "numbers/numbertext.h"
 
+#include "numbers/traditional.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -252,8 +254,21 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
 // What shops print before a price's digits, longest first so that HK$ is
 // not read as a $ after HK.
 constexpr std::u16string_view currencies[] = {
-    u"MOP$", u"NT$", u"HK$", u"US$", u"RMB", u"CNY", u"人民币", u"人民幣", u"$", u"＄", u"¥", u"￥",
+    u"MOP$", u"NT$", u"HK$", u"US$", u"RMB", u"CNY", u"人民币", u"$", u"＄", u"¥", u"￥",
 };
+
+// Whether the text begins with the mark, in either script and either case.
+bool beginsWith(QStringView text, std::u16string_view mark)
+{
+    if (text.size() < static_cast<qsizetype>(mark.size()))
+        return false;
+    for (std::size_t i = 0; i < mark.size(); ++i) {
+        const QChar c = simplified(text[static_cast<qsizetype>(i)]);
+        if (c.toUpper() != QChar(mark[i]).toUpper())
+            return false;
+    }
+    return true;
+}
 
 // The length of the currency sign or code the text begins with, or 0.
 qsizetype currencyLength(QStringView text)
@@ -262,20 +277,19 @@ qsizetype currencyLength(QStringView text)
     if (text.isEmpty() || asciiForm(text.front()))
         return 0;
     for (std::u16string_view currency : currencies) {
-        const QStringView mark(currency.data(), static_cast<qsizetype>(currency.size()));
-        if (text.startsWith(mark, Qt::CaseInsensitive))
-            return mark.size();
+        if (beginsWith(text, currency))
+            return static_cast<qsizetype>(currency.size());
     }
     return 0;
 }
 
 // The characters a price label ends with: the 价 of 到手价 and 秒杀价, the 后
 // of 券后, the 额 of 金额, the 计 of 合计, the 售 of 仅售, the 至 of 低至 and the
-// like, in both scripts. A label is Chinese words that end so.
+// like. A label is Chinese words that end so.
 bool endsLabel(QChar c)
 {
-    constexpr std::u16string_view finals = u"价價后後格额額计計付收售手需约約至要惠款量";
-    return finals.find(c.unicode()) != std::u16string_view::npos;
+    constexpr std::u16string_view finals = u"价后格额计付收售手需约至要惠款量";
+    return finals.find(simplified(c).unicode()) != std::u16string_view::npos;
 }
 
 // The length of a price label and its colon the text begins with, or 0: the
@@ -299,7 +313,7 @@ qsizetype labelLength(QStringView text)
 
 bool isTenThousand(QStringView text)
 {
-    return text.startsWith(u'万') || text.startsWith(u'萬');
+    return !text.isEmpty() && simplified(text.front()) == u'万';
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "rules/rate.h"
 
 #include "numbers/numbertext.h"
+#include "numbers/traditional.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -16,16 +17,6 @@ namespace {
 using numbers::Decimal;
 using numbers::Number;
 using numbers::Precision;
-
-// The Simplified form of a Traditional character of the rule words; every
-// other character as it is. One character for one, so places stay.
-QChar simplified(QChar c)
-{
-    constexpr std::u16string_view traditional = u"滿減兩價買後疊頂優贈單領並費劵現貨員會";
-    constexpr std::u16string_view simple = u"满减两价买后叠顶优赠单领并费券现货员会";
-    const auto at = traditional.find(c.unicode());
-    return at == std::u16string_view::npos ? c : QChar(simple[at]);
-}
 
 Number exactly(long long coefficient, std::int64_t exponent)
 {
@@ -427,11 +418,7 @@ bool Rate::needsQuantity() const
 
 std::optional<Rate> toRate(QStringView text, Precision precision)
 {
-    QString simple(text.size(), Qt::Uninitialized);
-    QChar *out = simple.data();
-    for (QChar c : text)
-        *out++ = simplified(c);
-    return Reader(simple, precision).read(text);
+    return Reader(numbers::simplified(text), precision).read(text);
 }
 
 } // namespace rules
