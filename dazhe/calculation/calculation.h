@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "rules/reading.h"
+
 #include <QString>
 
 namespace calculation {
@@ -38,7 +40,7 @@ struct CalculateReport
     QString detail;
     // After a calculation, how the rate box was read, in a few words, and
     // how much more reaches a threshold not reached yet.
-    QString reading;
+    rules::Reading reading;
     // Whether the rate was worked out from what was paid, into the rate box.
     bool rateWritten = false;
 };

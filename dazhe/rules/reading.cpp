@@ -124,9 +124,19 @@ QString missing(const Decimal &amount, const Step &step, const rules::Items &ite
     return {};
 }
 
+QString joined(const QString &steps, const QStringList &hints)
+{
+    return hints.isEmpty() ? steps : steps + tr("；") + hints.join(tr("；"));
+}
+
 } // namespace
 
-QString describe(const rules::Rate &rate, const Decimal &spent, const rules::Items &items)
+QString Reading::text() const
+{
+    return joined(steps, hints);
+}
+
+Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Items &items)
 {
     QStringList steps;
     for (const Step &step : rate.steps)
@@ -147,9 +157,7 @@ QString describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
             break;
         amount = *after;
     }
-    if (!hints.isEmpty())
-        words += tr("；") + hints.join(tr("；"));
-    return words;
+    return {words, hints};
 }
 
 } // namespace rules

@@ -8,6 +8,7 @@
 #include "rules/rate.h"
 
 #include <QString>
+#include <QStringList>
 
 // How the rate box was read, in a few Chinese words, for its tool tip and
 // its accessible description: 8.5折再9.5折，合8.075折. Where a threshold of
@@ -15,6 +16,16 @@
 // how much more reaches it (满300减40 on 250: 还差50元可减40元).
 namespace rules {
 
-QString describe(const rules::Rate &rate, const numbers::Decimal &spent, const rules::Items &items);
+struct Reading
+{
+    QString steps;     // each step as read: 8.5折再9.5折，合8.075折
+    QStringList hints; // what more reaches a threshold not reached yet: 还差50元可减40元
+
+    // The whole reading as the rate box shows it: the steps, then the hints.
+    QString text() const;
+    bool isEmpty() const { return steps.isEmpty() && hints.isEmpty(); }
+};
+
+Reading describe(const rules::Rate &rate, const numbers::Decimal &spent, const rules::Items &items);
 
 } // namespace rules

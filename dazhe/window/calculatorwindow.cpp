@@ -262,7 +262,7 @@ void CalculatorWindow::calculateClicked()
     calculation::BoxTexts texts = boxTexts();
     const calculation::CalculateReport report = calculation::calculate(texts);
     showBoxTexts(texts);
-    showRateReading(report.reading);
+    showRateReading(report.reading.text());
     commands::reportCalculation(report, texts, m_services);
     if (report.outcome == calculation::CalculateOutcome::RateMissing)
         m_rate->setFocus(Qt::OtherFocusReason);

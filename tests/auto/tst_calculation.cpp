@@ -484,7 +484,7 @@ void TestCalculation::reading()
 {
     QFETCH(BoxTexts, before);
     BoxTexts texts = before;
-    QTEST(calculation::calculate(texts).reading, "reading");
+    QTEST(calculation::calculate(texts).reading.text(), "reading");
 }
 
 // Where a rule cannot be read whole, or an offer over the quantity has no
