@@ -4,8 +4,6 @@
 
 #include "rules/amount.h"
 
-#include <type_traits>
-
 namespace rules {
 
 namespace {
@@ -14,18 +12,6 @@ using numbers::Decimal;
 using numbers::Number;
 
 const Decimal tenth(1, -1);
-
-void add(const Number &number, std::vector<const Number *> &numbers)
-{
-    if (number.beyond)
-        numbers.push_back(&number);
-}
-
-void add(const std::optional<Number> &number, std::vector<const Number *> &numbers)
-{
-    if (number)
-        add(*number, numbers);
-}
 
 // What a tier takes off the amount; nothing when the amount does not reach
 // it, or its step is 0.
@@ -68,14 +54,22 @@ std::optional<Decimal> afterOffer(const Decimal &amount, const QuantityOffer &of
     const Decimal &quantity = at(*items.quantity);
     switch (offer.kind) {
     case QuantityOffer::Kind::EveryNth: {
-        const Decimal each = offer.tenths ? price * at(*offer.tenths) * tenth : at(*offer.price);
-        return amount - (price - each) * quantity.wholeQuotient(Decimal(offer.count));
+        std::optional<Decimal> each;
+        if (offer.tenths)
+            each = price * at(*offer.tenths) * tenth;
+        else if (offer.price)
+            each = at(*offer.price);
+        if (!each)
+            return std::nullopt;
+        return amount - (price - *each) * quantity.wholeQuotient(Decimal(offer.count));
     }
     case QuantityOffer::Kind::Free:
         return amount
                - price * Decimal(offer.free)
                      * quantity.wholeQuotient(Decimal(offer.count + offer.free));
     case QuantityOffer::Kind::AtLeast:
+        if (!offer.tenths)
+            return std::nullopt;
         return quantity >= Decimal(offer.count) ? amount * at(*offer.tenths) * tenth : amount;
     }
     return std::nullopt;
@@ -95,26 +89,10 @@ const Decimal &Corner::operator()(const Number &number) const
 void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers)
 {
     for (const rules::Step &step : rate.steps) {
-        std::visit(
-            [&numbers](const auto &s) {
-                using S = std::decay_t<decltype(s)>;
-                if constexpr (std::is_same_v<S, Tenths>) {
-                    add(s.value, numbers);
-                    add(s.threshold, numbers);
-                } else if constexpr (std::is_same_v<S, Tiers>) {
-                    for (const Reduction &tier : s.tiers) {
-                        add(tier.threshold, numbers);
-                        add(tier.amountOff, numbers);
-                        add(tier.cap, numbers);
-                    }
-                } else if constexpr (std::is_same_v<S, AmountOff>) {
-                    add(s.value, numbers);
-                } else {
-                    add(s.tenths, numbers);
-                    add(s.price, numbers);
-                }
-            },
-            step);
+        forEachNumber(step, [&numbers](const Number &number) {
+            if (number.beyond)
+                numbers.push_back(&number);
+        });
     }
 }
 

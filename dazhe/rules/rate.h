@@ -15,12 +15,26 @@
 
 namespace rules {
 
+template<typename Visit>
+void visitGiven(const std::optional<numbers::Number> &number, Visit &visit)
+{
+    if (number)
+        visit(*number);
+}
+
 // A rate in tenths: 7 means pay 70 %. With a threshold (满1000元8.8折) it
 // applies only to an amount of at least the threshold.
 struct Tenths
 {
     numbers::Number value;
     std::optional<numbers::Number> threshold;
+
+    template<typename Visit>
+    void forEachNumber(Visit &&visit) const
+    {
+        visit(value);
+        visitGiven(threshold, visit);
+    }
 };
 
 // 满A减B: B off when the amount is at least A. 每满A减B: B off for each
@@ -31,6 +45,14 @@ struct Reduction
     numbers::Number amountOff; // B
     bool forEachWhole = false;
     std::optional<numbers::Number> cap;
+
+    template<typename Visit>
+    void forEachNumber(Visit &&visit) const
+    {
+        visit(threshold);
+        visit(amountOff);
+        visitGiven(cap, visit);
+    }
 };
 
 // Several 满 rules written as one (满99-10，满199-30): the tier that takes
@@ -38,12 +60,25 @@ struct Reduction
 struct Tiers
 {
     std::vector<Reduction> tiers;
+
+    template<typename Visit>
+    void forEachNumber(Visit &&visit) const
+    {
+        for (const Reduction &tier : tiers)
+            tier.forEachNumber(visit);
+    }
 };
 
 // A flat amount off whatever the amount: 立减50, 券20元.
 struct AmountOff
 {
     numbers::Number value;
+
+    template<typename Visit>
+    void forEachNumber(Visit &&visit) const
+    {
+        visit(value);
+    }
 };
 
 // An offer over the quantity, which needs the unit price and the quantity.
@@ -59,9 +94,26 @@ struct QuantityOffer
     int free = 0;
     std::optional<numbers::Number> tenths; // the rate of an item or of the whole
     std::optional<numbers::Number> price;  // 第二件0元: what such an item costs
+
+    template<typename Visit>
+    void forEachNumber(Visit &&visit) const
+    {
+        visitGiven(tenths, visit);
+        visitGiven(price, visit);
+    }
 };
 
 using Step = std::variant<Tenths, Tiers, AmountOff, QuantityOffer>;
+
+// Calls visit on every number a step holds. Each kind of step lists its
+// numbers beside its fields, so whatever walks a step's numbers (the range
+// checks of long numbers among them) sees a new field as soon as it is
+// listed there.
+template<typename Visit>
+void forEachNumber(const Step &step, Visit &&visit)
+{
+    std::visit([&visit](const auto &kind) { kind.forEachNumber(visit); }, step);
+}
 
 // What the rate box holds: steps applied in the order written, each on what
 // the one before left (8折再9折, 8折+满200减20).

@@ -66,11 +66,15 @@ QString stepWords(const Step &step)
     case QuantityOffer::Kind::EveryNth:
         if (offer.tenths)
             return tr("第%1件%2折").arg(offer.count).arg(shown(*offer.tenths));
-        return tr("第%1件%2元").arg(offer.count).arg(shown(*offer.price));
+        if (offer.price)
+            return tr("第%1件%2元").arg(offer.count).arg(shown(*offer.price));
+        return {};
     case QuantityOffer::Kind::Free:
         return tr("买%1送%2").arg(offer.count).arg(offer.free);
     case QuantityOffer::Kind::AtLeast:
-        return tr("满%1件打%2折").arg(offer.count).arg(shown(*offer.tenths));
+        if (offer.tenths)
+            return tr("满%1件打%2折").arg(offer.count).arg(shown(*offer.tenths));
+        return {};
     }
     return {};
 }
@@ -117,7 +121,7 @@ QString missing(const Decimal &amount, const Step &step, const rules::Items &ite
         return {};
     }
     const auto *offer = std::get_if<QuantityOffer>(&step);
-    if (offer && offer->kind == QuantityOffer::Kind::AtLeast && items.quantity
+    if (offer && offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && items.quantity
         && items.quantity->value < Decimal(offer->count))
         return tr("还差%1件可打%2折")
             .arg(shown(Decimal(offer->count) - items.quantity->value), shown(*offer->tenths));

@@ -408,6 +408,8 @@ void TestCalculation::deals_data()
     spent("top tier", u"300"_qs, u"满99-10，满199-30，满299-50"_qs, u"250"_qs, u"50"_qs);
     spent("no tier", u"98"_qs, u"满99-10，满199-30，满299-50"_qs, u"98"_qs, u"0"_qs);
     spent("threshold on a rate", u"1200"_qs, u"满1000元8.8折"_qs, u"1056"_qs, u"144"_qs);
+    spent("threshold on a rate at its threshold", u"1000"_qs, u"满1000元8.8折"_qs, u"880"_qs,
+          u"120"_qs);
     spent("threshold on a rate not reached", u"999"_qs, u"满1000元8.8折"_qs, u"999"_qs, u"0"_qs);
     spent("traditional", u"350"_qs, u"滿300減40"_qs, u"310"_qs, u"40"_qs);
     spent("words after a whole rule", u"350"_qs, u"满300减40（限自营）"_qs, u"310"_qs, u"40"_qs);
@@ -458,6 +460,9 @@ void TestCalculation::reading_data()
     QTest::newRow("next tier")
         << spent(u"250"_qs, u"满99-10，满199-30，满299-50"_qs)
         << u"满99元减10元、满199元减30元、满299元减50元；还差49元可减50元"_qs;
+    QTest::newRow("nearest of two tiers not reached")
+        << spent(u"50"_qs, u"满99-10，满199-30"_qs)
+        << u"满99元减10元、满199元减30元；还差49元可减10元"_qs;
     QTest::newRow("many tiers") << spent(u"10"_qs, u"满1-0.1 满2-0.2 满3-0.3 满4-0.4"_qs)
                                 << u"满1元减0.1元、满2元减0.2元、满3元减0.3元等4档"_qs;
     QTest::newRow("cap") << spent(u"900"_qs, u"每满300减40最多减80"_qs)

@@ -105,6 +105,8 @@ void TestNumberText::toNumber_data()
         << u"4.9406564584124654e-324"_qs << u"4.9406564584124654E-324"_qs;
     QTest::newRow("the largest double's seventeen digits")
         << u"1.7976931348623157e308"_qs << u"1.7976931348623157E+308"_qs;
+    QTest::newRow("just above those digits, below the largest double")
+        << u"1.79769313486231570000001e308"_qs << u"1.79769313486231570000001E+308"_qs;
     // No binary fraction lies between: each reads as the decimal it writes.
     QTest::newRow("a tenth") << u"0.1"_qs << u"0.1"_qs;
     QTest::newRow("beyond a double's 53 bits")
@@ -325,6 +327,9 @@ void TestNumberText::arithmetic_data()
                                << u"1."_qs + QString(599, u'0') + u"1E+300"_qs
                                << u"9."_qs + QString(599, u'9') + u"E+299"_qs << u"1"_qs
                                << u"1E+600"_qs << u"1E+600"_qs;
+    QTest::newRow("far apart below zero")
+        << u"-1e300"_qs << u"-1e-300"_qs << u"-1."_qs + QString(599, u'0') + u"1E+300"_qs
+        << u"-9."_qs + QString(599, u'9') + u"E+299"_qs << u"1"_qs << u"1E+600"_qs << u"1E+600"_qs;
 }
 
 void TestNumberText::arithmetic()
@@ -338,6 +343,10 @@ void TestNumberText::arithmetic()
     QTEST(exact(x * y), "product");
     QTEST(exact(x.wholeQuotient(y)), "wholeQuotient");
     QTEST(exact(x.quotient(y, 15)), "quotient");
+    // The order is the sign of the exact difference.
+    QCOMPARE(x < y, (x - y).isNegative());
+    QCOMPARE(y < x, (y - x).isNegative());
+    QCOMPARE(x == y, (x - y).isZero());
     QCOMPARE(x < y, whole(a + u"e0"_qs) < whole(b));
     QCOMPARE(y < x, whole(b) < whole(a + u"e0"_qs));
 }

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "rules/amount.h"
 #include "rules/rate.h"
+#include "rules/reading.h"
 
 #include <QTest>
 
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void beyondRange_data();
     void beyondRange();
     void quantityNeeded();
+    void everyLongNumberChecked();
+    void offerWithoutItsRate();
 };
 
 void TestDiscountRate::toRate_data()
@@ -259,6 +263,40 @@ void TestDiscountRate::quantityNeeded()
     QVERIFY(rules::toRate(u"8折再第二件半价"_qs)->needsQuantity());
     QVERIFY(rules::toRate(u"买一送一"_qs)->needsQuantity());
     QVERIFY(!rules::toRate(u"满300减40再8折"_qs)->needsQuantity());
+}
+
+// A number that kept only its leading digits is checked at both ends of
+// its range, in whatever field of whatever step it stands.
+void TestDiscountRate::everyLongNumberChecked()
+{
+    const QString longNumber = u"0."_qs + QString(numbers::keptDigits + 10, u'1');
+    const QString text =
+        u"满%1元%1折再每满%1减%1最多减%1再立减%1再第2件%1元再满3件%1折"_qs.arg(longNumber);
+    const std::optional<rules::Rate> rate = rules::toRate(text);
+    QVERIFY(rate.has_value());
+    QVERIFY(rate->unread.isEmpty());
+    QCOMPARE(rate->steps.size(), 5u);
+    std::vector<const numbers::Number *> shortened;
+    rules::addShortened(*rate, shortened);
+    QCOMPARE(shortened.size(), 8u);
+}
+
+// An offer lacking the rate or price its kind needs is not taken, and its
+// reading says nothing of it, rather than reading a number that is not there.
+void TestDiscountRate::offerWithoutItsRate()
+{
+    const numbers::Number hundred{numbers::Decimal(100), std::nullopt};
+    const numbers::Number two{numbers::Decimal(2), std::nullopt};
+    const rules::Items items{&hundred, &two};
+    const std::vector<const numbers::Number *> none;
+    for (const auto kind : {QuantityOffer::Kind::EveryNth, QuantityOffer::Kind::AtLeast}) {
+        QuantityOffer offer;
+        offer.kind = kind;
+        offer.count = 2;
+        const rules::Rate rate{{offer}, {}};
+        QVERIFY(!rules::amountDue(numbers::Decimal(200), rate, items, rules::Corner(none, 0)));
+        QCOMPARE(rules::describe(rate, numbers::Decimal(200), items).text(), QString());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDiscountRate)
