@@ -94,7 +94,7 @@ void TestWindow::startsEmptyWithFocusInUnitPrice()
         QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
     }
     QCOMPARE(QApplication::focusWidget(), box(Box::UnitPrice));
-    QCOMPARE(m_window->windowTitle(), u"岚禾打折计算器"_qs);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral(DAZHE_APP_TITLE));
     QCOMPARE(m_window->centralWidget()->size(), QSize(312, 389));
 }
 
