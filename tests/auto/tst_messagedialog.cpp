@@ -36,7 +36,7 @@ private Q_SLOTS:
 // Qt's own texts, as the program has them outside Taiwan, Hong Kong and Macau.
 void TestMessageDialog::initTestCase()
 {
-    QVERIFY(installTexts(chinesefont::Region::Mainland));
+    QVERIFY(installTexts(Language::Simplified));
 }
 
 // What the desktop's theme calls a standard OK: 确定 as the box reads, or

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/qttexts.h"
+#include "app/language.h"
 #include "harness/windowfixture.h"
 #include "runtime/qtservices.h"
 
@@ -16,19 +16,17 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
-Q_DECLARE_METATYPE(chinesefont::Region)
-
-using chinesefont::Region;
+Q_DECLARE_METATYPE(Language)
 
 // The window in the Chinese of the desktop's language: CTest runs this in
-// several locales, and each run checks the texts of its own locale's region.
+// several locales, and each run checks the texts of its own locale's language.
 class TestTranslations : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void regionOfLocale_data();
-    void regionOfLocale();
+    void languageOfLocale_data();
+    void languageOfLocale();
     void windowTexts();
     void messageTexts();
     void messageBoxButton();
@@ -37,47 +35,47 @@ private Q_SLOTS:
     void catalogsAreFinished();
 };
 
-void TestTranslations::regionOfLocale_data()
+void TestTranslations::languageOfLocale_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<Region>("region");
-    QTest::newRow("Taiwan") << u"zh_TW"_qs << Region::Taiwan;
-    QTest::newRow("Hong Kong") << u"zh_HK"_qs << Region::HongKong;
-    QTest::newRow("Macau") << u"zh_MO"_qs << Region::HongKong;
-    QTest::newRow("Traditional alone") << u"zh_Hant"_qs << Region::Taiwan;
-    QTest::newRow("Traditional in Hong Kong") << u"zh_Hant_HK"_qs << Region::HongKong;
-    QTest::newRow("Simplified in Hong Kong") << u"zh_Hans_HK"_qs << Region::Mainland;
-    QTest::newRow("mainland") << u"zh_CN"_qs << Region::Mainland;
-    QTest::newRow("Singapore") << u"zh_SG"_qs << Region::Mainland;
-    QTest::newRow("Chinese alone") << u"zh"_qs << Region::Mainland;
-    QTest::newRow("C") << u"C"_qs << Region::Mainland;
-    QTest::newRow("English") << u"en_US"_qs << Region::Mainland;
-    QTest::newRow("German") << u"de_DE"_qs << Region::Mainland;
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Taiwan") << u"zh_TW"_qs << Language::TraditionalTaiwan;
+    QTest::newRow("Hong Kong") << u"zh_HK"_qs << Language::TraditionalHongKong;
+    QTest::newRow("Macau") << u"zh_MO"_qs << Language::TraditionalHongKong;
+    QTest::newRow("Traditional alone") << u"zh_Hant"_qs << Language::TraditionalTaiwan;
+    QTest::newRow("Traditional in Hong Kong") << u"zh_Hant_HK"_qs << Language::TraditionalHongKong;
+    QTest::newRow("Simplified in Hong Kong") << u"zh_Hans_HK"_qs << Language::Simplified;
+    QTest::newRow("mainland") << u"zh_CN"_qs << Language::Simplified;
+    QTest::newRow("Singapore") << u"zh_SG"_qs << Language::Simplified;
+    QTest::newRow("Chinese alone") << u"zh"_qs << Language::Simplified;
+    QTest::newRow("C") << u"C"_qs << Language::Simplified;
+    QTest::newRow("English") << u"en_US"_qs << Language::Simplified;
+    QTest::newRow("German") << u"de_DE"_qs << Language::Simplified;
 }
 
-void TestTranslations::regionOfLocale()
+void TestTranslations::languageOfLocale()
 {
     QFETCH(QString, locale);
-    QFETCH(Region, region);
-    QCOMPARE(regionOf(QLocale(locale)), region);
+    QFETCH(Language, language);
+    QCOMPARE(languageOf(QLocale(locale)), language);
 }
 
 namespace {
 
-Region running()
+Language running()
 {
-    return regionOf(QLocale::system());
+    return languageOf(QLocale::system());
 }
 
 // A text as the mainland, Taiwan and Hong Kong read it.
 QString inRegion(const QString &mainland, const QString &taiwan, const QString &hongKong)
 {
     switch (running()) {
-    case Region::Taiwan:
+    case Language::TraditionalTaiwan:
         return taiwan;
-    case Region::HongKong:
+    case Language::TraditionalHongKong:
         return hongKong;
-    case Region::Mainland:
+    case Language::Simplified:
         break;
     }
     return mainland;
