@@ -8,6 +8,7 @@
 #include "runtime/qtservices.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void qtTextsInTheSameScript();
     void nothingSimplifiedOnly_data();
     void nothingSimplifiedOnly();
+    void windowHasNothingSimplifiedOnly();
     void everyTextIsShown();
     void catalogsAreFinished_data();
     void catalogsAreFinished();
@@ -161,16 +163,20 @@ void TestTranslations::messageTexts()
 void TestTranslations::messageBoxButton()
 {
     QtServices services(u"标题"_qs);
-    QString seen;
-    QTimer::singleShot(0, this, [&seen] {
+    QString seen, kind;
+    QTimer::singleShot(0, this, [&seen, &kind] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         if (const QAbstractButton *ok = box->button(QMessageBox::Ok))
             seen = ok->text();
+        if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(box))
+            kind = told->text(QAccessible::Description);
         QTest::keyClick(box, Qt::Key_Return);
     });
     services.messageBox(u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information);
     QCOMPARE(seen, written(u"确定"_qs, u"確定"_qs, u"確定"_qs));
+    // What a screen reader hears the icon say, before the short prompt.
+    QVERIFY2(kind.startsWith(written(u"信息："_qs, u"資訊："_qs, u"資訊："_qs)), qPrintable(kind));
 }
 
 void TestTranslations::qtTextsInTheSameScript()
@@ -363,6 +369,31 @@ void TestTranslations::nothingSimplifiedOnly()
     const QStringList shown = shownFor(cases()[std::size_t(index)]);
     QVERIFY(!shown.isEmpty());
     for (const QString &text : shown)
+        QVERIFY2(simplifiedIn(text).isEmpty(), qPrintable(simplifiedIn(text) + u" in "_qs + text));
+}
+
+// The same of everything the window shows and tells a screen reader, with
+// a reading in the rate box.
+void TestTranslations::windowHasNothingSimplifiedOnly()
+{
+    if (running() == Language::Simplified)
+        QSKIP("the program speaks the Simplified Chinese it is written in");
+    WindowFixture fixture;
+    fixture.box("Text3")->setText(u"250"_qs);
+    fixture.box("Text6")->setText(u"滿300減40"_qs);
+    QTest::mouseClick(fixture.button(), Qt::LeftButton);
+    QStringList shown = {fixture.window().windowTitle()};
+    for (const QAction *action : fixture.window().menuBar()->actions())
+        shown << action->text();
+    for (const QWidget *widget : fixture.window().findChildren<QWidget *>()) {
+        shown << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            shown << label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            shown << button->text();
+    }
+    QVERIFY(fixture.box("Text6")->toolTip().contains(u"300"_qs));
+    for (const QString &text : std::as_const(shown))
         QVERIFY2(simplifiedIn(text).isEmpty(), qPrintable(simplifiedIn(text) + u" in "_qs + text));
 }
 
