@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/qttexts.h"
+#include "app/language.h"
 #include "harness/windowfixture.h"
 #include "widgets/chinesefont.h"
 
@@ -46,7 +46,7 @@ QStringList facesDrawing(const QString &text, const QFont &font)
 
 chinesefont::Region region()
 {
-    return regionOf(QLocale::system());
+    return fontRegion(languageOf(QLocale::system()));
 }
 
 } // namespace
