@@ -50,6 +50,9 @@ private Q_SLOTS:
     void ruleThatCannotBeReadChangesNoBox();
     void rateFromWhatIsPaid();
     void rateBoxTellsHowItWasRead();
+    void readingBelongsToItsText();
+    void focusAfterMessage_data();
+    void focusAfterMessage();
     void menuCommands();
     void menuBarShowsItsItems();
     void labelClicks_data();
@@ -523,8 +526,9 @@ void TestWindow::rateFromWhatIsPaid()
     QCOMPARE(box("Text4")->text(), u"216"_qs);
 }
 
-// After 计算 the rate box's tool tip and accessible description tell how
-// its text was read; the next click that calculates nothing clears them.
+// After 计算 the rate box's tool tip, What's This and accessible description
+// tell how its text was read, and the announcement what more reaches the
+// rule; the next click that calculates nothing clears them.
 void TestWindow::rateBoxTellsHowItWasRead()
 {
     enter(box("Text3"), u"250"_qs, false);
@@ -532,8 +536,21 @@ void TestWindow::rateBoxTellsHowItWasRead()
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     const QString reading = u"满300元减40元；还差50元可减40元"_qs;
     QCOMPARE(box("Text6")->toolTip(), reading);
+    QCOMPARE(box("Text6")->whatsThis(), reading);
     QCOMPARE(box("Text6")->accessibleDescription(), u"必填。"_qs + reading);
     QCOMPARE(box("Text4")->text(), u"250"_qs);
+    const QList<RecordingServices::Call> told{
+        RecordingServices::Call::announce(u"应收金额 250，折扣金额 0；还差50元可减40元"_qs)};
+    QCOMPARE(m_services->calls, told);
+
+    // Shift+F1 in the box shows it to the keyboard user.
+    box("Text6")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box("Text6"), Qt::Key_F1, Qt::ShiftModifier);
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 
     box("Text4")->clear();
     box("Text6")->clear();
@@ -542,7 +559,86 @@ void TestWindow::rateBoxTellsHowItWasRead()
     QCOMPARE(m_services->calls.size(), 1);
     QCOMPARE(m_services->calls[0].what, u"messageBox"_qs);
     QVERIFY(box("Text6")->toolTip().isEmpty());
+    QVERIFY(box("Text6")->whatsThis().isEmpty());
     QCOMPARE(box("Text6")->accessibleDescription(), u"必填"_qs);
+}
+
+// A key that changes the rate box's text drops the reading of the text that
+// was there, and typing that text again does not bring it back: the next
+// 计算 does.
+void TestWindow::readingBelongsToItsText()
+{
+    enter(box("Text3"), u"250"_qs, false);
+    enter(box("Text6"), u"满300减40"_qs, true);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QVERIFY(!box("Text6")->toolTip().isEmpty());
+
+    box("Text6")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box("Text6"), Qt::Key_8);
+    QCOMPARE(box("Text6")->text(), u"8"_qs);
+    QVERIFY(box("Text6")->toolTip().isEmpty());
+    QVERIFY(box("Text6")->whatsThis().isEmpty());
+    QCOMPARE(box("Text6")->accessibleDescription(), u"必填"_qs);
+    QTest::keyClick(box("Text6"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box("Text6")->text(), u"满300减40"_qs);
+    QVERIFY(box("Text6")->toolTip().isEmpty());
+
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(box("Text6")->toolTip(), u"满300元减40元；还差50元可减40元"_qs);
+    // A click that writes the rate box describes what it wrote.
+    box("Text4")->setText(u"200"_qs);
+    box("Text6")->clear();
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(box("Text6")->text(), u"8"_qs);
+    QCOMPARE(box("Text6")->toolTip(), u"8折"_qs);
+}
+
+// Where the keyboard is once a message about the rate box is closed: on the
+// part that could not be read, or in the box an offer over the quantity
+// still needs; after the warning it stays on the button.
+void TestWindow::focusAfterMessage_data()
+{
+    QTest::addColumn<QString>("unitPrice");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("unread step") << u"100"_qs << u"2"_qs << u"8折再送礼品"_qs << u"Text6"_qs
+                                 << u"再送礼品"_qs;
+    QTest::newRow("unread between spaces")
+        << u"100"_qs << u"2"_qs << u" 满300减40  8折 "_qs << u"Text6"_qs << u"8折"_qs;
+    QTest::newRow("long unread part, all of it")
+        << u"100"_qs << u"2"_qs << u"8折再"_qs + QString(40, u'送') << u"Text6"_qs
+        << u"再"_qs + QString(40, u'送');
+    QTest::newRow("no unit price")
+        << u""_qs << u"2"_qs << u"第二件半价"_qs << u"Text1"_qs << QString();
+    QTest::newRow("no quantity") << u"100"_qs << u""_qs << u"第二件半价"_qs << u"Text2"_qs
+                                 << QString();
+    QTest::newRow("neither") << u""_qs << u""_qs << u"买一送一"_qs << u"Text1"_qs << QString();
+    QTest::newRow("warning") << u"1e300"_qs << u"1e10"_qs << u"8"_qs << u"Command1"_qs << QString();
+}
+
+void TestWindow::focusAfterMessage()
+{
+    QFETCH(QString, unitPrice);
+    QFETCH(QString, quantity);
+    QFETCH(QString, rate);
+    QFETCH(QString, focus);
+    QFETCH(QString, selected);
+    box("Text1")->setText(unitPrice);
+    box("Text2")->setText(quantity);
+    box("Text6")->setText(rate);
+    QWidget *focusBehindTheBox = nullptr;
+    m_services->whileBoxShows = [&] { focusBehindTheBox = QApplication::focusWidget(); };
+    m_fixture->button()->setFocus();
+    QTest::keyClick(m_fixture->button(), Qt::Key_Space);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].what, u"messageBox"_qs);
+    QCOMPARE(focusBehindTheBox, m_fixture->button());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        QCOMPARE(edit->selectedText(), selected);
 }
 
 // Each command runs once the click that chose it has been handled, the
