@@ -227,9 +227,9 @@ def message_then_focus(session, speech, boxes, button, texts, line, box, selecte
     check(speech.says("确定 push button.", heard),
           "Orca is on the message's button (said %r)" % speech.said()[heard:])
     told = speech.said()[heard:]
-    check(any(line.startswith("%s dialog" % APP_TITLE) and line in said for said in told)
-          or any(line in said for said in told),
-          "Orca reads the message %r (said %r)" % (line, told))
+    check(any(said.startswith("%s dialog" % APP_TITLE) for said in told)
+          and any(line in said for said in told),
+          "Orca reads the message %r as a dialog (said %r)" % (line, told))
     key(session, "Return")
     check(wait_for(lambda: "focused" in states(boxes[box])),
           "once the message is closed the focus is in %s" % box)
