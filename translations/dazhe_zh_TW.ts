@@ -97,10 +97,6 @@
         <source>信息</source>
         <translation>資訊</translation>
     </message>
-    <message>
-        <source>警告</source>
-        <translation>警告</translation>
-    </message>
 </context>
 <context>
     <name>buildconstants</name>
@@ -148,6 +144,10 @@
     <message>
         <source>几折 %1，折扣金额 %2</source>
         <translation>幾折 %1，折扣金額 %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,12 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
     // The rate box alone also reads the words shops write for rates.
     const std::optional<rules::Rate> rate = rules::toRate(boxes.rate, precision);
     if (rate && !rate->unread.isEmpty())
-        return CalculateReport{CalculateOutcome::RateUnreadable, rate->unread, {}};
+        return CalculateReport{CalculateOutcome::RateUnreadable,
+                               rate->unread,
+                               {},
+                               false,
+                               rate->unreadFrom,
+                               rate->unreadLength};
     const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
     if (rate && rate->needsQuantity() && !itemsGiven)
         return CalculateReport{CalculateOutcome::QuantityMissing, boxes.rate.trimmed(), {}};

@@ -43,6 +43,10 @@ struct CalculateReport
     rules::Reading reading;
     // Whether the rate was worked out from what was paid, into the rate box.
     bool rateWritten = false;
+    // Where the part that could not be read stands in the rate box, spaces
+    // around it left out.
+    qsizetype unreadFrom = 0;
+    qsizetype unreadLength = 0;
 };
 
 // Fills in the amount spent (from unit price and quantity, when both are

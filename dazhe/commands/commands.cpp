@@ -11,20 +11,33 @@
 
 namespace commands {
 
+namespace {
+
 // The two results by their boxes' names, which a screen reader user would
-// otherwise have to go and find.
+// otherwise have to go and find, then what more reaches a threshold not
+// reached, which the rate box's reading says too.
+QString resultsTold(const calculation::CalculateReport &report,
+                    const calculation::BoxTexts &results)
+{
+    // Worked out from what was paid, the rate is the result a shopper asked for.
+    QString told = report.rateWritten
+                       ? QCoreApplication::translate("commands", "几折 %1，折扣金额 %2")
+                             .arg(results.rate, results.discount)
+                       : QCoreApplication::translate("commands", "应收金额 %1，折扣金额 %2")
+                             .arg(results.amountDue, results.discount);
+    for (const QString &hint : report.reading.hints)
+        told += QCoreApplication::translate("commands", "；") + hint;
+    return told;
+}
+
+} // namespace
+
 void reportCalculation(const calculation::CalculateReport &report,
                        const calculation::BoxTexts &results, Services &services)
 {
     switch (report.outcome) {
     case calculation::CalculateOutcome::Calculated:
-        // Worked out from what was paid, the rate is the result a shopper asked for.
-        if (report.rateWritten)
-            services.announce(QCoreApplication::translate("commands", "几折 %1，折扣金额 %2")
-                                  .arg(results.rate, results.discount));
-        else
-            services.announce(QCoreApplication::translate("commands", "应收金额 %1，折扣金额 %2")
-                                  .arg(results.amountDue, results.discount));
+        services.announce(resultsTold(report, results));
         break;
     case calculation::CalculateOutcome::RateMissing:
         services.messageBox(QCoreApplication::translate("commands", "请先输入购买物品的折扣"),

@@ -366,7 +366,12 @@ bool Reader::startsLikeRule()
 std::optional<Rate> Reader::read(QStringView original)
 {
     Rate rate;
-    auto stop = [&rate, original](qsizetype at) { rate.unread = quoted(original.sliced(at)); };
+    auto stop = [&rate, original](qsizetype at) {
+        const QStringView part = original.sliced(at).trimmed();
+        rate.unread = quoted(part);
+        rate.unreadFrom = part.data() - original.data();
+        rate.unreadLength = part.size();
+    };
     std::optional<Step> first = step(true);
     if (!first) {
         // Not a rule: as a number, 0 when the text begins with none. Words

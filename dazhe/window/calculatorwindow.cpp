@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -200,6 +201,7 @@ void CalculatorWindow::createControls(Backdrop *client)
     // The form's Label5 is an array of this one caption, index 0.
     addCaption(form, tr("折扣金额："), "Label5", {360, 2490, 900, 180})->setBuddy(m_discount);
     m_rate = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
+    connect(m_rate, &QLineEdit::textChanged, this, &CalculatorWindow::rateChanged);
     addRequiredMark(form, "rateMark", {3480, 2880, 735, 255}); // the form's Label7, index 0
     // The rate's caption opens the web page too (the form's Label6, index 1).
     auto *rateCaption = new ClickLabel(tr("几折："), client);
@@ -254,7 +256,6 @@ void CalculatorWindow::describeForAccessibility()
 
 // The boxes show what the calculation wrote before any message about it, so
 // a step that failed is seen against the results of the steps before it.
-// Once the reminder is closed the keyboard is in the rate box it asks for.
 void CalculatorWindow::calculateClicked()
 {
     calculation::BoxTexts texts = boxTexts();
@@ -262,8 +263,30 @@ void CalculatorWindow::calculateClicked()
     showBoxTexts(texts);
     showRateReading(report.reading.text());
     commands::reportCalculation(report, texts, m_services);
-    if (report.outcome == calculation::CalculateOutcome::RateMissing)
+    focusAfterMessage(report);
+}
+
+// Once a message is closed the keyboard is where it asks the user to go: in
+// the rate box it asks for, on the part of it that could not be read, or in
+// the first box of those an offer over the quantity needs that is empty.
+// After the warning and after results it stays on the button.
+void CalculatorWindow::focusAfterMessage(const calculation::CalculateReport &report)
+{
+    switch (report.outcome) {
+    case calculation::CalculateOutcome::RateMissing:
         m_rate->setFocus(Qt::OtherFocusReason);
+        break;
+    case calculation::CalculateOutcome::RateUnreadable:
+        m_rate->setFocus(Qt::OtherFocusReason);
+        m_rate->setSelection(int(report.unreadFrom), int(report.unreadLength));
+        break;
+    case calculation::CalculateOutcome::QuantityMissing:
+        (m_unitPrice->text().isEmpty() ? m_unitPrice : m_quantity)->setFocus(Qt::OtherFocusReason);
+        break;
+    case calculation::CalculateOutcome::Calculated:
+    case calculation::CalculateOutcome::ArithmeticError:
+        break;
+    }
 }
 
 QString CalculatorWindow::requiredText()
@@ -271,13 +294,26 @@ QString CalculatorWindow::requiredText()
     return tr("必填");
 }
 
-// The rate box tells how its text was read, to the eye and to a screen
-// reader, until the next click reads it again.
+// The rate box tells how its text was read, to the eye (its tool tip, and
+// What's This on Shift+F1 from the keyboard) and to a screen reader (its
+// description), while it holds the text that was read.
 void CalculatorWindow::showRateReading(const QString &reading)
 {
+    if (QToolTip::isVisible() && !m_rate->toolTip().isEmpty()
+        && QToolTip::text() == m_rate->toolTip())
+        QToolTip::hideText();
+    m_readRate = reading.isEmpty() ? std::nullopt : std::optional(m_rate->text());
     m_rate->setToolTip(reading);
+    m_rate->setWhatsThis(reading);
     m_rate->setAccessibleDescription(reading.isEmpty() ? requiredText()
                                                        : requiredText() + tr("。") + reading);
+}
+
+// A reading belongs to the text it was made from.
+void CalculatorWindow::rateChanged(const QString &text)
+{
+    if (m_readRate && text != *m_readRate)
+        showRateReading({});
 }
 
 calculation::BoxTexts CalculatorWindow::boxTexts() const

@@ -21,6 +21,7 @@ class TestCommands : public QObject
 private Q_SLOTS:
     void missingRateReminds();
     void faultWarns();
+    void calculationIsToldNotShown_data();
     void calculationIsToldNotShown();
     void ruleMessages_data();
     void ruleMessages();
@@ -60,13 +61,32 @@ void TestCommands::faultWarns()
     QVERIFY(services.calls[0].text.contains(u"超出了可以计算的范围"_qs));
 }
 
-// Both results by their boxes' names, and no box.
+// Both results by their boxes' names, then what more reaches a threshold
+// not reached; and no box.
+void TestCommands::calculationIsToldNotShown_data()
+{
+    QTest::addColumn<calculation::CalculateReport>("report");
+    QTest::addColumn<QString>("told");
+    using calculation::CalculateOutcome;
+    QTest::newRow("results") << calculation::CalculateReport{CalculateOutcome::Calculated, {}, {}}
+                             << u"应收金额 280，折扣金额 70"_qs;
+    const rules::Reading hinted{u"满300元减40元"_qs,
+                                {u"还差50元可减40元"_qs, u"还差1件可打8折"_qs}};
+    QTest::newRow("hints after the results")
+        << calculation::CalculateReport{CalculateOutcome::Calculated, {}, hinted}
+        << u"应收金额 280，折扣金额 70；还差50元可减40元；还差1件可打8折"_qs;
+    QTest::newRow("the rate worked out")
+        << calculation::CalculateReport{CalculateOutcome::Calculated, {}, {}, true}
+        << u"几折 8，折扣金额 70"_qs;
+}
+
 void TestCommands::calculationIsToldNotShown()
 {
+    QFETCH(calculation::CalculateReport, report);
+    QFETCH(QString, told);
     RecordingServices services;
-    commands::reportCalculation({calculation::CalculateOutcome::Calculated, {}, {}}, results,
-                                services);
-    const QList<Call> expected{Call::announce(u"应收金额 280，折扣金额 70"_qs)};
+    commands::reportCalculation(report, results, services);
+    const QList<Call> expected{Call::announce(told)};
     QCOMPARE(services.calls, expected);
 }
 

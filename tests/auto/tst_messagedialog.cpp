@@ -58,7 +58,8 @@ void TestMessageDialog::shows_data()
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<QString>("prompt");
     // What a screen reader hears beside the title: the icon, and the prompt
-    // of a dialog where it would not read the prompt's label (under three words).
+    // of a dialog where it would not read the prompt's label (under three
+    // words); of an alert nothing, as its role says it warns.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QAccessible::Role>("role");
 
@@ -77,7 +78,7 @@ void TestMessageDialog::shows_data()
         << Services::MessageIcon::None << u"关于"_qs << u"关于"_qs << QMessageBox::NoIcon
         << u"岚禾出品 : Http://x"_qs << QString() << QAccessible::Dialog;
     QTest::newRow("warning") << Services::MessageIcon::Warning << QString() << u"应用标题"_qs
-                             << QMessageBox::Warning << u"第一行\r\n第二行"_qs << u"警告"_qs
+                             << QMessageBox::Warning << u"第一行\r\n第二行"_qs << QString()
                              << QAccessible::AlertMessage;
 }
 

@@ -51,6 +51,9 @@ private Q_SLOTS:
     void ruleThatCannotBeReadChangesNoBox();
     void rateFromWhatIsPaid();
     void rateBoxTellsHowItWasRead();
+    void readingBelongsToItsText();
+    void focusAfterMessage_data();
+    void focusAfterMessage();
     void menuCommands();
     void menuBarShowsItsItems();
     void labelClicks_data();
@@ -530,8 +533,9 @@ void TestWindow::rateFromWhatIsPaid()
     QCOMPARE(box(Box::AmountDue)->text(), u"216"_qs);
 }
 
-// After 计算 the rate box's tool tip and accessible description tell how
-// its text was read; the next click that calculates nothing clears them.
+// After 计算 the rate box's tool tip, What's This and accessible description
+// tell how its text was read, and the announcement what more reaches the
+// rule; the next click that calculates nothing clears them.
 void TestWindow::rateBoxTellsHowItWasRead()
 {
     enter(box(Box::AmountSpent), u"250"_qs, false);
@@ -539,8 +543,21 @@ void TestWindow::rateBoxTellsHowItWasRead()
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     const QString reading = u"满300元减40元；还差50元可减40元"_qs;
     QCOMPARE(box(Box::Rate)->toolTip(), reading);
+    QCOMPARE(box(Box::Rate)->whatsThis(), reading);
     QCOMPARE(box(Box::Rate)->accessibleDescription(), u"必填。"_qs + reading);
     QCOMPARE(box(Box::AmountDue)->text(), u"250"_qs);
+    const QList<RecordingServices::Call> told{
+        RecordingServices::Call::announce(u"应收金额 250，折扣金额 0；还差50元可减40元"_qs)};
+    QCOMPARE(m_services->calls, told);
+
+    // Shift+F1 in the box shows it to the keyboard user.
+    box(Box::Rate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box(Box::Rate), Qt::Key_F1, Qt::ShiftModifier);
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 
     box(Box::AmountDue)->clear();
     box(Box::Rate)->clear();
@@ -549,7 +566,88 @@ void TestWindow::rateBoxTellsHowItWasRead()
     QCOMPARE(m_services->calls.size(), 1);
     QCOMPARE(m_services->calls[0].what, u"messageBox"_qs);
     QVERIFY(box(Box::Rate)->toolTip().isEmpty());
+    QVERIFY(box(Box::Rate)->whatsThis().isEmpty());
     QCOMPARE(box(Box::Rate)->accessibleDescription(), u"必填"_qs);
+}
+
+// A key that changes the rate box's text drops the reading of the text that
+// was there, and typing that text again does not bring it back: the next
+// 计算 does.
+void TestWindow::readingBelongsToItsText()
+{
+    enter(box(Box::AmountSpent), u"250"_qs, false);
+    enter(box(Box::Rate), u"满300减40"_qs, true);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QVERIFY(!box(Box::Rate)->toolTip().isEmpty());
+
+    box(Box::Rate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box(Box::Rate), Qt::Key_8);
+    QCOMPARE(box(Box::Rate)->text(), u"8"_qs);
+    QVERIFY(box(Box::Rate)->toolTip().isEmpty());
+    QVERIFY(box(Box::Rate)->whatsThis().isEmpty());
+    QCOMPARE(box(Box::Rate)->accessibleDescription(), u"必填"_qs);
+    QTest::keyClick(box(Box::Rate), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box(Box::Rate)->text(), u"满300减40"_qs);
+    QVERIFY(box(Box::Rate)->toolTip().isEmpty());
+
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(box(Box::Rate)->toolTip(), u"满300元减40元；还差50元可减40元"_qs);
+    // A click that writes the rate box describes what it wrote.
+    box(Box::AmountDue)->setText(u"200"_qs);
+    box(Box::Rate)->clear();
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(box(Box::Rate)->text(), u"8"_qs);
+    QCOMPARE(box(Box::Rate)->toolTip(), u"8折"_qs);
+}
+
+// Where the keyboard is once a message about the rate box is closed: on the
+// part that could not be read, or in the box an offer over the quantity
+// still needs; after the warning it stays on the button.
+void TestWindow::focusAfterMessage_data()
+{
+    QTest::addColumn<QString>("unitPrice");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("focus"); // a Box, or -1 for the button
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("unread step") << u"100"_qs << u"2"_qs << u"8折再送礼品"_qs << int(Box::Rate)
+                                 << u"再送礼品"_qs;
+    QTest::newRow("unread between spaces")
+        << u"100"_qs << u"2"_qs << u" 满300减40  8折 "_qs << int(Box::Rate) << u"8折"_qs;
+    QTest::newRow("long unread part, all of it")
+        << u"100"_qs << u"2"_qs << u"8折再"_qs + QString(40, u'送') << int(Box::Rate)
+        << u"再"_qs + QString(40, u'送');
+    QTest::newRow("no unit price")
+        << u""_qs << u"2"_qs << u"第二件半价"_qs << int(Box::UnitPrice) << QString();
+    QTest::newRow("no quantity") << u"100"_qs << u""_qs << u"第二件半价"_qs << int(Box::Quantity)
+                                 << QString();
+    QTest::newRow("neither") << u""_qs << u""_qs << u"买一送一"_qs << int(Box::UnitPrice)
+                             << QString();
+    QTest::newRow("warning") << u"1e300"_qs << u"1e10"_qs << u"8"_qs << -1 << QString();
+}
+
+void TestWindow::focusAfterMessage()
+{
+    QFETCH(QString, unitPrice);
+    QFETCH(QString, quantity);
+    QFETCH(QString, rate);
+    QFETCH(int, focus);
+    QFETCH(QString, selected);
+    box(Box::UnitPrice)->setText(unitPrice);
+    box(Box::Quantity)->setText(quantity);
+    box(Box::Rate)->setText(rate);
+    QWidget *focusBehindTheBox = nullptr;
+    m_services->whileBoxShows = [&] { focusBehindTheBox = QApplication::focusWidget(); };
+    m_fixture->button()->setFocus();
+    QTest::keyClick(m_fixture->button(), Qt::Key_Space);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].what, u"messageBox"_qs);
+    QCOMPARE(focusBehindTheBox, m_fixture->button());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget(),
+             focus < 0 ? static_cast<QWidget *>(m_fixture->button()) : box(Box(focus)));
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        QCOMPARE(edit->selectedText(), selected);
 }
 
 // Each command runs once the click that chose it has been handled, the

@@ -19,6 +19,18 @@ enum class Box { UnitPrice, Quantity, AmountSpent, AmountDue, Discount, Rate };
 inline constexpr Box allBoxes[] = {Box::UnitPrice, Box::Quantity, Box::AmountSpent,
                                    Box::AmountDue, Box::Discount, Box::Rate};
 
+// A box of a calculator window, found by the form's names, Text1 to Text6
+// from the top; and its 计算 button.
+inline TextBox *boxIn(const CalculatorWindow &window, Box which)
+{
+    return window.findChild<TextBox *>(QStringLiteral("Text") + QString::number(int(which) + 1));
+}
+
+inline QPushButton *buttonIn(const CalculatorWindow &window)
+{
+    return window.findChild<QPushButton *>(QStringLiteral("Command1"));
+}
+
 // The calculator's window with services that record what its handlers ask
 // for, and its controls found by their object names. Suites that use it run
 // under DAZHE_TEST_MAIN.
@@ -42,17 +54,8 @@ public:
         return QTest::qWaitForWindowActive(&m_window);
     }
 
-    TextBox *box(Box which) const
-    {
-        // The form's names, Text1 to Text6 from the top.
-        const QString name = QStringLiteral("Text") + QString::number(int(which) + 1);
-        return m_window.findChild<TextBox *>(name);
-    }
-
-    QPushButton *button() const
-    {
-        return m_window.findChild<QPushButton *>(QStringLiteral("Command1"));
-    }
+    TextBox *box(Box which) const { return boxIn(m_window, which); }
+    QPushButton *button() const { return buttonIn(m_window); }
 
     QLabel *label(const char *name) const
     {

@@ -272,7 +272,8 @@ def labels_of(window):
 
 def answer_box(app, title, kind, line):
     """Checks the open message box and closes it through its button. Only a
-    warning is an alert; the description of either begins with its kind."""
+    warning is an alert, which says no more of its kind; the description of
+    a dialog begins with its kind."""
     box = wait_for(lambda: box_of(app))
     if not check(box is not None, "the box %r appears" % title):
         return
@@ -280,8 +281,8 @@ def answer_box(app, title, kind, line):
     check(role_of(box) == role, "the box %r is %s (got %s)" % (title, role, role_of(box)))
     check(box.name == title, "the box's title is %r (got %r)" % (title, box.name))
     if role == pyatspi.ROLE_ALERT:
-        check(box.description == kind,
-              "the alert says it is %r (got %r)" % (kind, box.description))
+        check(box.description == "",
+              "the alert's role alone says it warns (got %r)" % box.description)
     else:
         check(box.description.startswith(kind),
               "the dialog says it is %r (got %r)" % (kind, box.description))
