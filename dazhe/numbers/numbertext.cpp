@@ -271,15 +271,6 @@ bool beginsWith(QStringView text, std::u16string_view mark)
     return true;
 }
 
-// The characters a price label ends with: the 价 of 到手价 and 秒杀价, the 后
-// of 券后, the 额 of 金额, the 计 of 合计, the 售 of 仅售, the 至 of 低至 and the
-// like. A label is Chinese words that end so.
-bool endsLabel(QChar c)
-{
-    constexpr std::u16string_view finals = u"价后格额计付收售手需约至要惠款量";
-    return finals.find(simplified(c).unicode()) != std::u16string_view::npos;
-}
-
 // The power of ten a multiplier right after a number's digits stands for,
 // or 0: 万 and w for ten thousand, 千 and k for a thousand (2.5k, 3w), as
 // deal posts write large prices. A letter followed by another (3kg) and 千
@@ -308,11 +299,13 @@ int multiplierAt(QStringView text)
 
 } // namespace
 
-// The length of the currency sign or code the text begins with, or 0.
 qsizetype currencyLength(QStringView text)
 {
-    // Most numbers have none: their first character decides at once.
+    // Most texts have none: their first character decides at once.
     if (text.isEmpty() || asciiForm(text.front()))
+        return 0;
+    constexpr std::u16string_view firsts = u"MNHUTRCmnhutrc人澳新港$＄¥￥";
+    if (firsts.find(simplified(text.front()).unicode()) == std::u16string_view::npos)
         return 0;
     for (std::u16string_view currency : currencies) {
         if (beginsWith(text, currency))
@@ -321,16 +314,22 @@ qsizetype currencyLength(QStringView text)
     return 0;
 }
 
-// The length of a price label and its colon the text begins with, or 0: the
-// longest run of at most a few Chinese characters that ends a label.
+// The characters a price label ends with: the 价 of 到手价 and 秒杀价, the 后
+// of 券后, the 额 of 金额, the 计 of 合计, the 售 of 仅售, the 至 of 低至 and the
+// like. A label is Chinese words that end so.
+bool endsPriceLabel(QChar c)
+{
+    constexpr std::u16string_view finals = u"价后格额计付收售手需约至要惠款量";
+    return finals.find(simplified(c).unicode()) != std::u16string_view::npos;
+}
+
 qsizetype labelLength(QStringView text)
 {
-    constexpr qsizetype longestLabel = 12;
     qsizetype label = 0;
     for (qsizetype i = 0; i < std::min(text.size(), longestLabel); ++i) {
         if (text[i].script() != QChar::Script_Han)
             break;
-        if (endsLabel(text[i]))
+        if (endsPriceLabel(text[i]))
             label = i + 1;
     }
     if (label == 0)

@@ -75,9 +75,14 @@ Reading readNumber(QStringView text, Precision precision = Precision::Leading);
 qsizetype currencyLength(QStringView text);
 
 // The length of the price label and its colon the text begins with, or 0:
-// the longest run of at most a few Chinese characters that ends as a price
-// label ends (价, 后, 额, 计, 至 and the like).
+// the longest run of at most longestLabel Chinese characters that ends as
+// a price label ends.
+inline constexpr qsizetype longestLabel = 12;
 qsizetype labelLength(QStringView text);
+
+// Whether a character ends a price label: the 价 of 到手价 and 秒杀价, the 后
+// of 券后, the 额 of 金额, the 计 of 合计, the 至 of 低至 and the like.
+bool endsPriceLabel(QChar c);
 
 // The text after its leading white space, as the conversions skip it.
 QStringView afterSpace(QStringView text);

@@ -238,6 +238,7 @@ private:
         return (c == u'.' || c == u'．') && i + 1 < m_text.size() && digitValue(m_text[i + 1]) >= 0;
     }
     bool endsNumeral(qsizetype i) const;
+    qsizetype labelAt(qsizetype i);
     std::optional<Mention> mentionAt(qsizetype i, bool first, bool afterHan);
     qsizetype units(qsizetype end, std::optional<Number> &number) const;
     bool tail(Mention &mention);
@@ -249,7 +250,37 @@ private:
     Mode m_mode;
     Precision m_precision;
     QString m_unread;
+    // The run of Chinese characters labelAt last looked into, and the last
+    // character that ends a label up to where it has looked.
+    qsizetype m_runEnd = 0;
+    qsizetype m_looked = 0;
+    qsizetype m_lastFinal = -1;
 };
+
+// labelLength at a Chinese character, for every place of a run of them
+// in turn: each character is looked at once, however many labels it may end.
+qsizetype Reader::labelAt(qsizetype i)
+{
+    if (i >= m_runEnd) {
+        m_runEnd = i;
+        while (m_runEnd < m_text.size() && isHan(m_text[m_runEnd]))
+            ++m_runEnd;
+        m_looked = i;
+        m_lastFinal = -1;
+    }
+    const qsizetype end = std::min(i + longestLabel, m_runEnd);
+    for (; m_looked < end; ++m_looked) {
+        if (endsPriceLabel(m_text[m_looked]))
+            m_lastFinal = m_looked;
+    }
+    if (m_lastFinal < i)
+        return 0;
+    qsizetype label = m_lastFinal + 1 - i;
+    if (m_lastFinal + 1 < m_text.size()
+        && (m_text[m_lastFinal + 1] == u'：' || m_text[m_lastFinal + 1] == u':'))
+        ++label;
+    return label;
+}
 
 // Whether a Chinese numeral ending at the place stands for a number: at the
 // end of the text, or before a unit of money or, in a quantity, of count.
@@ -272,10 +303,20 @@ std::optional<Mention> Reader::mentionAt(qsizetype i, bool first, bool afterHan)
     Mention mention;
     mention.start = i;
     qsizetype p = i;
+    qsizetype labelEnd = i;
+    auto found = [&](qsizetype end, std::optional<Number> number) {
+        if (labelEnd > i)
+            mention.label = labelKind(m_text.sliced(i, labelEnd - i));
+        mention.end = end;
+        mention.number = std::move(number);
+        return mention;
+    };
     if (isHan(m_text[i])) {
-        if (const qsizetype label = labelLength(m_text.sliced(i))) {
-            mention.label = labelKind(m_text.sliced(i, label));
-            p = skipSpace(i + label);
+        if (const qsizetype label = labelAt(i)) {
+            // Other until a number follows: the words are looked at then.
+            mention.label = Label::Other;
+            labelEnd = i + label;
+            p = skipSpace(labelEnd);
         }
     }
     qsizetype q = p;
@@ -292,26 +333,21 @@ std::optional<Mention> Reader::mentionAt(qsizetype i, bool first, bool afterHan)
         if (digitAt(after) || (after < m_text.size() && isChineseNumeral(m_text[after]))) {
             p = q = after;
             mention.label = Label::Other;
+            labelEnd = i;
         }
     }
     const bool placed = first || mention.marked() || afterHan;
     if (placed && digitAt(q)) {
         const Reading reading = readNumber(m_text.sliced(p), m_precision);
-        if (reading.length > 0) {
-            mention.end = p + reading.length;
-            mention.number = reading.number;
-            return mention;
-        }
+        if (reading.length > 0)
+            return found(p + reading.length, reading.number);
     }
     if (q < m_text.size() && isChineseNumeral(m_text[q])
         && (q == 0 || !(isChineseNumeral(m_text[q - 1]) || digitValue(m_text[q - 1]) >= 0)
             || mention.marked())) {
         const Chinese numeral = chineseNumeral(m_text.sliced(q));
-        if (numeral.length > 0 && (mention.marked() || endsNumeral(q + numeral.length))) {
-            mention.end = q + numeral.length;
-            mention.number = Number{Decimal(numeral.value), std::nullopt};
-            return mention;
-        }
+        if (numeral.length > 0 && (mention.marked() || endsNumeral(q + numeral.length)))
+            return found(q + numeral.length, Number{Decimal(numeral.value), std::nullopt});
     }
     return std::nullopt;
 }
@@ -395,7 +431,7 @@ bool Reader::tail(Mention &mention)
         mention.end = i + 1;
         i = skipSpace(mention.end);
     }
-    if (m_mode == Mode::UnitPrice && at(i) == u'/' && isCountUnit(at(i + 1))) {
+    if (m_mode == Mode::UnitPrice && isOneOf(at(i), u"/／") && isCountUnit(at(i + 1))) {
         mention.end = i + 2;
         i = skipSpace(mention.end);
     }
@@ -426,7 +462,7 @@ bool Reader::tail(Mention &mention)
                 const Number &a = *mention.number;
                 const Number &b = *count.number;
                 Number product{a.value * b.value, std::nullopt};
-                if (a.beyond || b.beyond)
+                if ((a.beyond || b.beyond) && !a.value.isZero() && !b.value.isZero())
                     product.beyond = a.beyond.value_or(a.value) * b.beyond.value_or(b.value);
                 mention.number = withinRange(std::move(product));
             }
@@ -474,7 +510,7 @@ BoxReading Reader::choose(std::vector<Mention> &mentions)
             const Mention *before = kept.empty() ? nullptr : kept.back();
             if (before && mention.adjacent && mention.currency && mention.label == Label::None
                 && before->marked() && before->number && mention.number
-                && mention.number->value > before->number->value)
+                && mention.number->value > before->number->beyond.value_or(before->number->value))
                 continue;
             kept.push_back(&mention);
         }

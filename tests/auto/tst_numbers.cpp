@@ -280,6 +280,7 @@ void TestNumberText::boxReading_data()
     QTest::newRow("campaign words, no space") << u"限时秒杀¥59.9"_qs << amount << u"59.9"_qs;
     QTest::newRow("campaign words, no sign") << u"秒杀59.9"_qs << amount << u"59.9"_qs;
     QTest::newRow("badge") << u"百亿补贴 ¥4,999"_qs << amount << u"4999"_qs;
+    QTest::newRow("badge, no space") << u"百亿补贴¥4,999"_qs << amount << u"4999"_qs;
     QTest::newRow("Latin badge") << u"PLUS价 ¥89"_qs << amount << u"89"_qs;
     QTest::newRow("subsidy label") << u"国补价¥3,999"_qs << amount << u"3999"_qs;
     QTest::newRow("title before a label") << u"华为Mate 60 到手价¥4,999"_qs << amount << u"4999"_qs;
@@ -423,6 +424,9 @@ void TestNumberText::boxReadingLongTexts()
     QCOMPARE(read(u"a1 "_qs.repeated(n / 3) + u"¥5"_qs), u"5"_qs);
     QCOMPARE(read(u"¥"_qs.repeated(n) + u"5"_qs), u"5"_qs);
     QCOMPARE(read(u"价"_qs + QString(n, u' ') + u"x"_qs), u"0"_qs);
+    QCOMPARE(read(QString(n, u'价')), u"0"_qs);
+    QCOMPARE(read(u"港币 "_qs.repeated(n / 3)), u"0"_qs);
+    QCOMPARE(read(u"三块"_qs.repeated(n / 2)), u"refused"_qs);
     QCOMPARE(read(u"一"_qs.repeated(n)), u"0"_qs);
     QCOMPARE(read(u"千百十"_qs.repeated(n / 3)), u"0"_qs);
     QCOMPARE(read(u"59"_qs + QString(n, u' ') + u"-"_qs + QString(n, u' ')), u"59"_qs);
