@@ -40,6 +40,21 @@ bool isRuleMark(QChar c)
     return isOneOf(c, u"满减折送赠券返免第买每件省降抵打半%％‰");
 }
 
+// Whether the English word starting at the place is one of a deal rather
+// than a price, as Hong Kong and Macau shops write them ($30 off, buy 2 get
+// 1 free).
+bool isShopWord(QStringView word)
+{
+    constexpr std::u16string_view words[] = {u"off", u"free", u"buy", u"get", u"save"};
+    for (std::u16string_view shopWord : words) {
+        if (word.compare(QStringView(shopWord.data(), qsizetype(shopWord.size())),
+                         Qt::CaseInsensitive)
+            == 0)
+            return true;
+    }
+    return false;
+}
+
 // The units a quantity is counted in.
 bool isCountUnit(QChar c)
 {
@@ -238,6 +253,7 @@ private:
         return (c == u'.' || c == u'．') && i + 1 < m_text.size() && digitValue(m_text[i + 1]) >= 0;
     }
     bool endsNumeral(qsizetype i) const;
+    bool isShopWordAt(qsizetype i) const;
     qsizetype labelAt(qsizetype i);
     std::optional<Mention> mentionAt(qsizetype i, bool first, bool afterHan);
     qsizetype units(qsizetype end, std::optional<Number> &number) const;
@@ -292,6 +308,19 @@ bool Reader::endsNumeral(qsizetype i) const
     const QChar c = at(i);
     return isOneOf(c, u"元块圆毛角钱") || currencyLength(m_text.sliced(i)) > 0
            || (m_mode == Mode::Quantity && isCountUnit(c));
+}
+
+// Whether an English shop word starts at the place: only the first letter
+// of a word is looked at, and a word longer than any is not read whole.
+bool Reader::isShopWordAt(qsizetype i) const
+{
+    if (i > 0 && isAsciiLetter(m_text[i - 1]))
+        return false;
+    qsizetype end = i;
+    while (end < m_text.size() && end - i <= 4 && isAsciiLetter(m_text[end]))
+        ++end;
+    return (end == m_text.size() || !isAsciiLetter(m_text[end]))
+           && isShopWord(m_text.sliced(i, end - i));
 }
 
 // The number that stands at the place, with the label and currency before
@@ -431,7 +460,13 @@ bool Reader::tail(Mention &mention)
         mention.end = i + 1;
         i = skipSpace(mention.end);
     }
-    if (m_mode == Mode::UnitPrice && isOneOf(at(i), u"/／") && isCountUnit(at(i + 1))) {
+    // A price per item is a unit price; per anything else (¥199/月, ¥59/件
+    // in an amount) it is not the amount a box asks for.
+    if (isOneOf(at(i), u"/／") && i + 1 < m_text.size() && isHan(m_text[i + 1])) {
+        if (m_mode != Mode::UnitPrice || !isCountUnit(at(i + 1))) {
+            refuseWord(i);
+            return false;
+        }
         mention.end = i + 2;
         i = skipSpace(mention.end);
     }
@@ -551,7 +586,7 @@ BoxReading Reader::read()
             mentions.push_back(std::move(*mention));
             continue;
         }
-        if (isRuleMark(c)) {
+        if (isRuleMark(c) || (isAsciiLetter(c) && isShopWordAt(i))) {
             refuseWord(i);
             return {Number{}, false, m_unread};
         }

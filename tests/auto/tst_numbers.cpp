@@ -386,6 +386,12 @@ void TestNumberText::boxReading_data()
     QTest::newRow("rate words") << u"半价"_qs << amount << u"refused: 半价"_qs;
     QTest::newRow("ten tenths") << u"十折"_qs << amount << u"refused: 十折"_qs;
     QTest::newRow("a bundle") << u"2件99元"_qs << unit << u"refused: 2件99元"_qs;
+    QTest::newRow("per month") << u"¥199/月"_qs << amount << u"refused: ¥199/月"_qs;
+    QTest::newRow("per month in a unit price") << u"¥199/月"_qs << unit << u"refused: ¥199/月"_qs;
+    QTest::newRow("weight in an amount") << u"¥29.9/斤"_qs << amount << u"refused: ¥29.9/斤"_qs;
+    QTest::newRow("amount off in English") << u"HK$30 off"_qs << amount << u"refused: off"_qs;
+    QTest::newRow("English offer") << u"buy 2 get 1 free"_qs << amount << u"refused: buy"_qs;
+    QTest::newRow("English words that are no offer") << u"12 official"_qs << amount << u"12"_qs;
     QTest::newRow("long rule quoted short") << u"满300减40，满500减80，满1000减200"_qs << amount
                                             << u"refused: 满300减40，满500减80，…"_qs;
 }
