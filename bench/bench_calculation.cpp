@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The conversions, one whole click of the calculation, and the calculation
-// over inputs from 10 to 1,000,000 characters, plain numbers in every box
-// or a rate box of rules (its cost should grow linearly). Run: scripts/bench
+// over inputs from 10 to 1,000,000 characters, plain numbers in every box,
+// a rate box of rules or words before a price (its cost should grow
+// linearly). Run: scripts/bench
 #include "calculation/calculation.h"
 #include "numbers/numbertext.h"
 
@@ -94,6 +95,26 @@ void clickOverLongRateRules(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(clickOverLongRateRules)->RangeMultiplier(10)->Range(10, 1'000'000)->Complexity();
+
+// The amount spent holding state.range(0) characters of campaign words
+// before its price, as a shop page's text pasted whole: every word looked
+// at once.
+void clickOverLongPriceWords(benchmark::State &state)
+{
+    const auto length = static_cast<qsizetype>(state.range(0));
+    const QString price = QStringLiteral(" ¥59.9");
+    const QString words =
+        QStringLiteral("限时秒杀百亿补贴").repeated(length / 8 + 1).first(length - price.size());
+    const calculation::BoxTexts start{QString(), QString(), words + price,
+                                      QString(), QString(), QStringLiteral("9")};
+    for (auto _ : state) {
+        calculation::BoxTexts texts = start;
+        benchmark::DoNotOptimize(calculation::calculate(texts));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(clickOverLongPriceWords)->RangeMultiplier(10)->Range(10, 1'000'000)->Complexity();
 
 } // namespace
 

@@ -19,9 +19,9 @@
         <translation>正在打開網頁</translation>
     </message>
     <message>
-        <source>几折中的“%1”无法识别，没有计算。<byte value="xd"/>
+        <source>%1中的“%2”无法识别，没有计算。<byte value="xd"/>
 请改写或删去这一部分后再计算。</source>
-        <translation>幾折中的「%1」無法識別，未計算。<byte value="xd"/>
+        <translation>%1中的「%2」無法識別，未計算。<byte value="xd"/>
 請修改或刪除這部分後再計算。</translation>
     </message>
 </context>

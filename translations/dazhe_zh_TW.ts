@@ -130,12 +130,6 @@
         <translation>正在開啟網頁</translation>
     </message>
     <message>
-        <source>几折中的“%1”无法识别，没有计算。<byte value="xd"/>
-请改写或删去这一部分后再计算。</source>
-        <translation>幾折中的「%1」無法辨識，未計算。<byte value="xd"/>
-請修改或刪除這部分後再計算。</translation>
-    </message>
-    <message>
         <source>“%1”是按件数的优惠，计算要用到单价和数量。<byte value="xd"/>
 请先输入单价和数量。</source>
         <translation>「%1」是按件數的優惠，計算要用到單價和數量。<byte value="xd"/>
@@ -148,6 +142,36 @@
     <message>
         <source>；</source>
         <translation>；</translation>
+    </message>
+    <message>
+        <source>单价</source>
+        <translation>單價</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>消费金额</source>
+        <translation>消費金額</translation>
+    </message>
+    <message>
+        <source>应收金额</source>
+        <translation>應付金額</translation>
+    </message>
+    <message>
+        <source>折扣金额</source>
+        <translation>折扣金額</translation>
+    </message>
+    <message>
+        <source>几折</source>
+        <translation>幾折</translation>
+    </message>
+    <message>
+        <source>%1中的“%2”无法识别，没有计算。<byte value="xd"/>
+请改写或删去这一部分后再计算。</source>
+        <translation>%1中的「%2」無法辨識，未計算。<byte value="xd"/>
+請修改或刪除這部分後再計算。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,26 @@ namespace commands {
 
 namespace {
 
+// A box by the caption beside it.
+QString boxName(calculation::Box box)
+{
+    switch (box) {
+    case calculation::Box::UnitPrice:
+        return QCoreApplication::translate("commands", "单价");
+    case calculation::Box::Quantity:
+        return QCoreApplication::translate("commands", "数量");
+    case calculation::Box::AmountSpent:
+        return QCoreApplication::translate("commands", "消费金额");
+    case calculation::Box::AmountDue:
+        return QCoreApplication::translate("commands", "应收金额");
+    case calculation::Box::Discount:
+        return QCoreApplication::translate("commands", "折扣金额");
+    case calculation::Box::Rate:
+        break;
+    }
+    return QCoreApplication::translate("commands", "几折");
+}
+
 // The two results by their boxes' names, which a screen reader user would
 // otherwise have to go and find, then what more reaches a threshold not
 // reached, which the rate box's reading says too.
@@ -49,11 +69,11 @@ void reportCalculation(const calculation::CalculateReport &report,
                                             "请检查输入的单价、数量、金额和折扣。"),
                             Services::MessageIcon::Warning);
         break;
-    case calculation::CalculateOutcome::RateUnreadable:
+    case calculation::CalculateOutcome::Unreadable:
         services.messageBox(QCoreApplication::translate("commands",
-                                                        "几折中的“%1”无法识别，没有计算。\r\n"
+                                                        "%1中的“%2”无法识别，没有计算。\r\n"
                                                         "请改写或删去这一部分后再计算。")
-                                .arg(report.detail),
+                                .arg(boxName(report.box), report.detail),
                             Services::MessageIcon::Information);
         break;
     case calculation::CalculateOutcome::QuantityMissing:

@@ -266,8 +266,27 @@ void CalculatorWindow::calculateClicked()
     focusAfterMessage(report);
 }
 
+TextBox *CalculatorWindow::boxOf(calculation::Box box) const
+{
+    switch (box) {
+    case calculation::Box::UnitPrice:
+        return m_unitPrice;
+    case calculation::Box::Quantity:
+        return m_quantity;
+    case calculation::Box::AmountSpent:
+        return m_amountSpent;
+    case calculation::Box::AmountDue:
+        return m_amountDue;
+    case calculation::Box::Discount:
+        return m_discount;
+    case calculation::Box::Rate:
+        break;
+    }
+    return m_rate;
+}
+
 // Once a message is closed the keyboard is where it asks the user to go: in
-// the rate box it asks for, on the part of it that could not be read, or in
+// the rate box it asks for, on the part of a box that could not be read, or in
 // the first box of those an offer over the quantity needs that is empty.
 // After the warning and after results it stays on the button.
 void CalculatorWindow::focusAfterMessage(const calculation::CalculateReport &report)
@@ -276,10 +295,16 @@ void CalculatorWindow::focusAfterMessage(const calculation::CalculateReport &rep
     case calculation::CalculateOutcome::RateMissing:
         m_rate->setFocus(Qt::OtherFocusReason);
         break;
-    case calculation::CalculateOutcome::RateUnreadable:
-        m_rate->setFocus(Qt::OtherFocusReason);
-        m_rate->setSelection(int(report.unreadFrom), int(report.unreadLength));
+    case calculation::CalculateOutcome::Unreadable: {
+        // Where the part is not known, the whole text is to be written again.
+        TextBox *box = boxOf(report.box);
+        box->setFocus(Qt::OtherFocusReason);
+        if (report.unreadLength > 0)
+            box->setSelection(int(report.unreadFrom), int(report.unreadLength));
+        else
+            box->selectAll();
         break;
+    }
     case calculation::CalculateOutcome::QuantityMissing:
         (m_unitPrice->text().isEmpty() ? m_unitPrice : m_quantity)->setFocus(Qt::OtherFocusReason);
         break;

@@ -48,6 +48,7 @@ private:
     calculation::BoxTexts boxTexts() const;
     void showBoxTexts(const calculation::BoxTexts &texts);
     void focusAfterMessage(const calculation::CalculateReport &report);
+    TextBox *boxOf(calculation::Box box) const;
     void showRateReading(const QString &reading);
     void rateChanged(const QString &text);
     static QString requiredText();

@@ -623,6 +623,8 @@ void TestWindow::focusAfterMessage_data()
                                  << QString();
     QTest::newRow("neither") << u""_qs << u""_qs << u"买一送一"_qs << int(Box::UnitPrice)
                              << QString();
+    QTest::newRow("unit price unreadable")
+        << u"¥59×2"_qs << u"3"_qs << u"9"_qs << int(Box::UnitPrice) << u"¥59×2"_qs;
     QTest::newRow("warning") << u"1e300"_qs << u"1e10"_qs << u"8"_qs << -1 << QString();
 }
 
