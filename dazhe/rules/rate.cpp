@@ -6,8 +6,8 @@
 
 #include "numbers/numbertext.h"
 #include "numbers/traditional.h"
+#include "rules/words.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace rules {
@@ -51,23 +51,16 @@ bool isSeparator(QChar c)
            || c == u'/' || c == u'。';
 }
 
+std::u16string_view utf16(QStringView text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+}
+
 // Whether text after a rule holds something of a rule or a number, which
-// the reading must not pass over: a digit or a rule's word.
+// the reading must not pass over.
 bool looksLikeRule(QStringView text)
 {
-    constexpr std::u16string_view words[] = {u"满", u"减",   u"折",   u"件",   u"送",   u"免",
-                                             u"赠", u"封顶", u"上限", u"最多", u"最高", u"直降",
-                                             u"第", u"买",   u"每满", u"打"};
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (digitValue(text[i]) >= 0)
-            return true;
-        for (std::u16string_view word : words) {
-            if (text[i].unicode() == word.front()
-                && text.sliced(i).startsWith(QStringView(word.data(), qsizetype(word.size()))))
-                return true;
-        }
-    }
-    return false;
+    return holdsRule(utf16(text));
 }
 
 // A few words of an unread part, as a message quotes it.
@@ -116,10 +109,11 @@ private:
         m_at += size;
         return true;
     }
-    bool takeAny(std::initializer_list<std::u16string_view> words)
+    // The first word of the kind that stands at the place.
+    bool take(Word kind)
     {
-        for (std::u16string_view word : words) {
-            if (take(word))
+        for (const RuleWord &word : words(kind)) {
+            if (take(word.text))
                 return true;
         }
         return false;
@@ -149,7 +143,7 @@ std::optional<Number> Reader::number()
         return std::nullopt;
     m_at += reading.length;
     skipSpace();
-    take(u"元");
+    take(Word::Yuan);
     if (!reading.number) {
         m_beyondRange = true;
         return Number{};
@@ -182,13 +176,13 @@ std::optional<Number> Reader::rate(bool unitRequired)
 {
     const qsizetype start = m_at;
     skipSpace();
-    const bool da = take(u"打");
+    const bool da = take(Word::Da);
     skipSpace();
-    if (take(u"半价"))
+    if (take(Word::Half))
         return exactly(5, 0);
     auto unit = [this, unitRequired, da] {
         skipSpace();
-        return take(u"折") || !(unitRequired || da);
+        return take(Word::Zhe) || !(unitRequired || da);
     };
     if (m_at < m_text.size() && chineseDigit(m_text[m_at]) >= 0) {
         const int tenths = chineseDigit(m_text[m_at++]);
@@ -222,24 +216,24 @@ std::optional<Step> Reader::quantityOffer()
 {
     const qsizetype start = m_at;
     QuantityOffer offer;
-    if (take(u"第")) {
+    if (take(Word::Nth)) {
         const std::optional<int> nth = count();
         skipSpace();
-        if (nth && take(u"件")) {
+        if (nth && take(Word::Unit)) {
             offer.count = *nth;
             skipSpace();
-            if (takeAny({u"免费", u"免单", u"白送"}))
+            if (take(Word::Free))
                 offer.price = exactly(0, 0);
             else if (!(offer.tenths = rate(true)))
                 offer.price = number();
             if (offer.tenths || offer.price)
                 return offer;
         }
-    } else if (take(u"买")) {
+    } else if (take(Word::Buy)) {
         offer.kind = QuantityOffer::Kind::Free;
         const std::optional<int> bought = count();
         skipSpace();
-        if (bought && takeAny({u"送", u"免", u"赠"})) {
+        if (bought && take(Word::Give)) {
             if (const std::optional<int> free = count()) {
                 offer.count = *bought;
                 offer.free = *free;
@@ -248,10 +242,10 @@ std::optional<Step> Reader::quantityOffer()
         }
     } else {
         offer.kind = QuantityOffer::Kind::AtLeast;
-        take(u"满");
+        take(Word::Full);
         const std::optional<int> items = count();
         skipSpace();
-        if (items && take(u"件")) {
+        if (items && take(Word::Unit)) {
             offer.count = *items;
             if ((offer.tenths = rate(true)))
                 return offer;
@@ -268,7 +262,7 @@ std::optional<Step> Reader::reduction(bool forEachWhole)
     if (!threshold)
         return std::nullopt;
     skipSpace();
-    if (!takeAny({u"减", u"-", u"－"})) {
+    if (!take(Word::Reduce) && !take(Word::Dash)) {
         if (forEachWhole)
             return std::nullopt;
         std::optional<Number> tenths = rate(true);
@@ -290,12 +284,11 @@ void Reader::modifiers(Reduction &reduction)
     for (;;) {
         const qsizetype start = m_at;
         skipSeparators();
-        if (take(u"上不封顶")) {
+        if (take(Word::NoTop)) {
             reduction.forEachWhole = true;
             continue;
         }
-        if (takeAny({u"最多减", u"最高减", u"最多优惠", u"最高优惠", u"至多减", u"最多", u"最高",
-                     u"封顶", u"上限"})) {
+        if (take(Word::Cap)) {
             if (std::optional<Number> cap = number()) {
                 reduction.cap = std::move(cap);
                 continue;
@@ -322,12 +315,11 @@ std::optional<Step> Reader::stepAt(bool first)
     skipSpace();
     if (std::optional<Step> offer = quantityOffer())
         return offer;
-    if (take(u"每满"))
+    if (take(Word::EachFull))
         return reduction(true);
-    if (take(u"满"))
+    if (take(Word::Full))
         return reduction(false);
-    if (takeAny({u"下单立减", u"领券立减", u"领券减", u"立减", u"直降", u"立省", u"优惠券", u"优惠",
-                 u"券", u"减", u"省"})) {
+    if (take(Word::AmountOff)) {
         if (std::optional<Number> off = number())
             return AmountOff{std::move(*off)};
         return std::nullopt;
@@ -335,14 +327,14 @@ std::optional<Step> Reader::stepAt(bool first)
     // A bare A-B as deal posts write 满A减B, and 20元券.
     const qsizetype numberStart = m_at;
     if (const std::optional<Number> a = number()) {
-        if ((take(u"-") || take(u"－")) && m_at < m_text.size() && digitValue(m_text[m_at]) >= 0) {
+        if (take(Word::Dash) && m_at < m_text.size() && digitValue(m_text[m_at]) >= 0) {
             const std::optional<Number> b = number();
             if (b && !b->value.isZero() && !b->value.isNegative() && a->value > b->value) {
                 Reduction reduction{*a, *b, false, std::nullopt};
                 modifiers(reduction);
                 return Tiers{{std::move(reduction)}};
             }
-        } else if (takeAny({u"优惠券", u"券"})) {
+        } else if (take(Word::Coupon)) {
             return AmountOff{*a};
         }
     }
@@ -357,8 +349,7 @@ bool Reader::startsLikeRule()
 {
     const qsizetype start = m_at;
     skipSpace();
-    const bool rule = takeAny({u"满", u"每满", u"第", u"买", u"打", u"立减", u"直降", u"减",
-                               u"优惠", u"券", u"上不封顶", u"封顶", u"最多", u"最高"});
+    const bool rule = beginsRule(utf16(rest()));
     m_at = start;
     return rule;
 }
@@ -381,8 +372,7 @@ std::optional<Rate> Reader::read(QStringView original)
     while (m_at < m_text.size()) {
         const qsizetype start = m_at;
         skipSeparators();
-        const bool joined =
-            takeAny({u"后再", u"再叠加", u"叠加", u"叠", u"再", u"+", u"＋", u"并"});
+        const bool joined = take(Word::Joiner);
         skipSeparators();
         const qsizetype stepStart = m_at;
         std::optional<Step> next = step(false);
