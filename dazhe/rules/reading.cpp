@@ -40,15 +40,39 @@ QString tierWords(const Reduction &tier)
                         .arg(shown(tier.threshold), shown(tier.amountOff));
     if (tier.cap)
         words += tr("，最多减%1元").arg(shown(*tier.cap));
+    if (tier.times)
+        words += tr("，最多减%1次").arg(*tier.times);
     return words;
 }
 
-QString stepWords(const Step &step)
+const Decimal ten(10);
+
+QString rateWords(const Tenths &tenths)
 {
-    if (const auto *tenths = std::get_if<Tenths>(&step)) {
-        if (tenths->threshold)
-            return tr("满%1元打%2折").arg(shown(*tenths->threshold), shown(tenths->value));
-        return tr("%1折").arg(shown(tenths->value));
+    const QString rate = shown(tenths.value);
+    if (tenths.percentOff) {
+        const QString percent = shown((ten - tenths.value.value) * ten);
+        if (tenths.threshold)
+            return tr("满%1元减%2%，合%3折").arg(shown(*tenths.threshold), percent, rate);
+        return tr("减%1%，合%2折").arg(percent, rate);
+    }
+    if (tenths.threshold)
+        return tr("满%1元打%2折").arg(shown(*tenths.threshold), rate);
+    // 85 typed bare is 85 tenths, which 85折 is not: said as what it pays.
+    if (tenths.value.value.isNegative() || tenths.value.value > ten)
+        return tr("原价的%1%").arg(shown(tenths.value.value * ten));
+    return tr("%1折").arg(rate);
+}
+
+QString stepWords(const Step &step, const rules::Items &items)
+{
+    if (const auto *tenths = std::get_if<Tenths>(&step))
+        return rateWords(*tenths);
+    if (const auto *choice = std::get_if<Choice>(&step)) {
+        QStringList words;
+        for (const Step &option : choice->options)
+            words << stepWords(option, items);
+        return words.join(tr("、"));
     }
     if (const auto *tiers = std::get_if<Tiers>(&step)) {
         QStringList words;
@@ -59,8 +83,13 @@ QString stepWords(const Step &step)
             all += tr("等%1档").arg(static_cast<qulonglong>(tiers->tiers.size()));
         return all;
     }
-    if (const auto *off = std::get_if<AmountOff>(&step))
+    if (const auto *off = std::get_if<AmountOff>(&step)) {
+        if (off->per == AmountOff::Per::Item)
+            return tr("每件减%1元").arg(shown(off->value));
+        if (off->per == AmountOff::Per::ListedItem && items.quantity)
+            return tr("每件直降%1元").arg(shown(off->value));
         return tr("减%1元").arg(shown(off->value));
+    }
     const auto &offer = std::get<QuantityOffer>(step);
     switch (offer.kind) {
     case QuantityOffer::Kind::EveryNth:
@@ -74,6 +103,14 @@ QString stepWords(const Step &step)
     case QuantityOffer::Kind::AtLeast:
         if (offer.tenths)
             return tr("满%1件打%2折").arg(offer.count).arg(shown(*offer.tenths));
+        return {};
+    case QuantityOffer::Kind::Bundle:
+        if (offer.price)
+            return tr("每%1件%2元").arg(offer.count).arg(shown(*offer.price));
+        return {};
+    case QuantityOffer::Kind::AtLeastOff:
+        if (offer.price)
+            return tr("满%1件减%2元").arg(offer.count).arg(shown(*offer.price));
         return {};
     }
     return {};
@@ -94,38 +131,106 @@ std::optional<Decimal> combinedRate(const rules::Rate &rate)
     return combined * Decimal(10);
 }
 
+const Decimal cent(1, -2);
+
+// What goods must be added before the steps so that the amount after them
+// grows by the shortfall: the shortfall over the rate the steps before
+// leave (9折 then 满300减40 at 330 needs 3.34 more), up to the cent.
+Decimal inGoods(const Decimal &shortfall, const Decimal &scale)
+{
+    if (scale == Decimal(1))
+        return shortfall;
+    const Decimal hundredfold = shortfall * Decimal(100);
+    Decimal cents = hundredfold.wholeQuotient(scale);
+    if (cents * scale < hundredfold)
+        cents = cents + Decimal(1);
+    return cents * cent;
+}
+
+// The nearest threshold not reached of tiers that would take more off:
+// another tier (还差49元可减10元), or the next whole of a 每满 rule
+// (还差10元可再减15元).
+QString missingTier(const Decimal &amount, const Tiers &tiers, const Decimal &scale,
+                    const rules::Items &items, const rules::Corner &at)
+{
+    const std::optional<Decimal> after = rules::afterStep(amount, Step(tiers), items, at);
+    const Decimal off = after ? amount - *after : Decimal();
+    std::optional<Decimal> nearest;
+    QString words;
+    auto offer = [&](const Decimal &need, const QString &text) {
+        if (!nearest || need < *nearest) {
+            nearest = need;
+            words = text.arg(shown(inGoods(need, scale)));
+        }
+    };
+    for (const Reduction &tier : tiers.tiers) {
+        const Decimal &threshold = tier.threshold.value;
+        if (tier.forEachWhole && !threshold.isZero() && !threshold.isNegative()) {
+            const Decimal next = amount.wholeQuotient(threshold) + Decimal(1);
+            Decimal nextOff = tier.amountOff.value * next;
+            if (tier.cap && nextOff > tier.cap->value)
+                nextOff = tier.cap->value;
+            if ((tier.times && next > Decimal(*tier.times)) || !(nextOff > off))
+                continue;
+            const QString more =
+                next > Decimal(1) ? tr("还差%1元可再减%2元") : tr("还差%1元可减%2元");
+            offer(threshold * next - amount, more.arg(u"%1"_qs, shown(nextOff - off)));
+        } else if (amount < threshold && tier.amountOff.value > off) {
+            offer(threshold - amount, tr("还差%1元可减%2元").arg(u"%1"_qs, shown(tier.amountOff)));
+        }
+    }
+    return words;
+}
+
 // How much more the amount before a step needs to reach what it does not
 // yet: the lowest threshold of a tier that takes more off, a threshold on a
-// rate, a count of items.
-QString missing(const Decimal &amount, const Step &step, const rules::Items &items,
-                const rules::Corner &at)
+// rate, a count of items, a free item not taken. Where the steps before
+// leave a part of each yuan (scale), the amount is counted in goods.
+QString missing(const Decimal &amount, const Step &step, const Decimal &scale,
+                const rules::Items &items, const rules::Corner &at)
 {
-    if (const auto *tiers = std::get_if<Tiers>(&step)) {
-        const std::optional<Decimal> after = rules::afterStep(amount, step, items, at);
-        const Decimal off = after ? amount - *after : Decimal();
-        const Reduction *next = nullptr;
-        for (const Reduction &tier : tiers->tiers) {
-            if (amount < tier.threshold.value && tier.amountOff.value > off
-                && (!next || tier.threshold.value < next->threshold.value))
-                next = &tier;
+    if (const auto *tiers = std::get_if<Tiers>(&step))
+        return missingTier(amount, *tiers, scale, items, at);
+    if (const auto *choice = std::get_if<Choice>(&step)) {
+        for (const Step &option : choice->options) {
+            if (QString hint = missing(amount, option, scale, items, at); !hint.isEmpty())
+                return hint;
         }
-        if (next)
-            return tr("还差%1元可减%2元")
-                .arg(shown(next->threshold.value - amount), shown(next->amountOff));
         return {};
     }
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
         if (tenths->threshold && amount < tenths->threshold->value)
             return tr("还差%1元可打%2折")
-                .arg(shown(tenths->threshold->value - amount), shown(tenths->value));
+                .arg(shown(inGoods(tenths->threshold->value - amount, scale)),
+                     shown(tenths->value));
         return {};
     }
     const auto *offer = std::get_if<QuantityOffer>(&step);
-    if (offer && offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && items.quantity
-        && items.quantity->value < Decimal(offer->count))
-        return tr("还差%1件可打%2折")
-            .arg(shown(Decimal(offer->count) - items.quantity->value), shown(*offer->tenths));
+    if (!offer || !items.quantity)
+        return {};
+    const Decimal &quantity = items.quantity->value;
+    const Decimal count(offer->count);
+    const bool short_ = quantity < count;
+    if (offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && short_)
+        return tr("还差%1件可打%2折").arg(shown(count - quantity), shown(*offer->tenths));
+    if (offer->kind == QuantityOffer::Kind::AtLeastOff && offer->price && short_)
+        return tr("还差%1件可减%2元").arg(shown(count - quantity), shown(*offer->price));
+    if (offer->kind == QuantityOffer::Kind::Free) {
+        const Decimal group(offer->count + offer->free);
+        const Decimal left = quantity - group * quantity.wholeQuotient(group);
+        if (left >= count)
+            return tr("再拿%1件免费").arg(shown(group - left));
+    }
     return {};
+}
+
+// What each item comes to, to the cent, halves away from zero.
+Decimal perItem(const Decimal &amount, const Decimal &quantity)
+{
+    const Decimal magnitude = amount.isNegative() ? -amount : amount;
+    const Decimal twice = quantity * Decimal(2);
+    const Decimal cents = (magnitude * Decimal(200) + quantity).wholeQuotient(twice);
+    return amount.isNegative() ? -(cents * cent) : cents * cent;
 }
 
 QString joined(const QString &steps, const QStringList &hints)
@@ -144,23 +249,33 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
 {
     QStringList steps;
     for (const Step &step : rate.steps)
-        steps << stepWords(step);
+        steps << stepWords(step, items);
     QString words = steps.join(tr("再"));
     if (const std::optional<Decimal> combined = combinedRate(rate))
         words += tr("，合%1折").arg(shown(*combined));
 
     const std::vector<const Number *> none;
     const rules::Corner exact(none, 0);
-    Decimal amount = spent;
+    std::optional<Decimal> amount = spent;
+    Decimal scale(1);
     QStringList hints;
     for (const Step &step : rate.steps) {
-        if (const QString hint = missing(amount, step, items, exact); !hint.isEmpty())
+        // After a rate of 0 no goods reach a threshold.
+        const QString hint =
+            scale > Decimal() ? missing(*amount, step, scale, items, exact) : QString();
+        if (!hint.isEmpty())
             hints << hint;
-        const std::optional<Decimal> after = rules::afterStep(amount, step, items, exact);
-        if (!after)
+        amount = rules::afterStep(*amount, step, items, exact);
+        if (!amount)
             break;
-        amount = *after;
+        const auto *tenths = std::get_if<Tenths>(&step);
+        if (tenths && !tenths->threshold)
+            scale = scale * tenths->value.value * Decimal(1, -1);
     }
+    if (amount && items.quantity && items.quantity->value > Decimal(1))
+        words += tr("，合每件%1元").arg(shown(perItem(*amount, items.quantity->value)));
+    if (!rate.notes.isEmpty())
+        words += tr("；未计入：%1").arg(rate.notes.join(tr("、")));
     return {words, hints};
 }
 
