@@ -48,15 +48,14 @@ QLabel *addCaption(ControlPlacer &form, const QString &text, const char *name, T
     return addLabel(form, new QLabel(text, form.client()), name, box);
 }
 
-// A red "(*必填)" mark, an element of the array Label7.
-void addRequiredMark(ControlPlacer &form, int index, Twips box)
+// A red "(*必填)" mark beside a box the calculation needs.
+void addRequiredMark(ControlPlacer &form, const char *name, Twips box)
 {
     auto *mark = new QLabel(CalculatorWindow::tr("(*必填)"), form.client());
-    mark->setProperty("index", index);
     QPalette palette = mark->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     mark->setPalette(palette);
-    addLabel(form, mark, "Label7", box);
+    addLabel(form, mark, name, box);
 }
 
 } // namespace
@@ -188,21 +187,20 @@ void CalculatorWindow::createControls(Backdrop *client)
 {
     ControlPlacer &form = m_form.emplace(client);
     m_unitPrice = addTextBox(form, "Text1", {1560, 240, 1695, 375});
-    addRequiredMark(form, 1, {3480, 240, 735, 255});
+    addRequiredMark(form, "unitPriceMark", {3480, 240, 735, 255}); // the form's Label7, index 1
     addCaption(form, tr("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_unitPrice);
     m_quantity = addTextBox(form, "Text2", {1560, 780, 1695, 375});
-    addRequiredMark(form, 2, {3480, 840, 735, 255});
+    addRequiredMark(form, "quantityMark", {3480, 840, 735, 255}); // the form's Label7, index 2
     addCaption(form, tr("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_quantity);
     m_amountSpent = addTextBox(form, "Text3", {1560, 1320, 1695, 375});
     addCaption(form, tr("消费金额："), "Label3", {360, 1410, 900, 180})->setBuddy(m_amountSpent);
     m_amountDue = addTextBox(form, "Text4", {1560, 1860, 1695, 375});
     addCaption(form, tr("应收金额："), "Label4", {360, 1950, 900, 180})->setBuddy(m_amountDue);
     m_discount = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
-    QLabel *label5 = addCaption(form, tr("折扣金额："), "Label5", {360, 2490, 900, 180});
-    label5->setProperty("index", 0);
-    label5->setBuddy(m_discount);
+    // The form's Label5 is an array of this one caption, index 0.
+    addCaption(form, tr("折扣金额："), "Label5", {360, 2490, 900, 180})->setBuddy(m_discount);
     m_rate = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
-    addRequiredMark(form, 0, {3480, 2880, 735, 255});
+    addRequiredMark(form, "rateMark", {3480, 2880, 735, 255}); // the form's Label7, index 0
     // The rate's caption opens the web page too (the form's Label6, index 1).
     auto *rateCaption = new ClickLabel(tr("几折："), client);
     rateCaption->setBuddy(m_rate);

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(calculation::CalculateOutcome)
 using namespace calculation;
 
 namespace {
-// The six box texts, Text1 to Text6.
+// The six box texts, from the unit price down to the rate.
 BoxTexts boxes(const QString &t1, const QString &t2, const QString &t3, const QString &t4,
                const QString &t5, const QString &t6)
 {

@@ -102,13 +102,14 @@ void TestTranslations::windowTexts()
              inRegion(u"消费金额："_qs, u"消費金額："_qs, u"消費金額："_qs));
     QCOMPARE(fixture.label("rateCaption")->text(),
              inRegion(u"几折："_qs, u"幾折："_qs, u"幾折："_qs));
-    QCOMPARE(fixture.label("Label7", 0)->text(), u"(*必填)"_qs);
+    QCOMPARE(fixture.label("rateMark")->text(), u"(*必填)"_qs);
     QCOMPARE(fixture.button()->text(), inRegion(u"计算"_qs, u"計算"_qs, u"計算"_qs));
     QVERIFY(fixture.label("webLink")->text().endsWith(
         inRegion(u"希望大家喜欢"_qs, u"希望大家喜歡"_qs, u"希望大家喜歡"_qs)));
-    QCOMPARE(fixture.box("Text4")->accessibleName(),
+    QCOMPARE(fixture.box(Box::AmountDue)->accessibleName(),
              inRegion(u"应收金额"_qs, u"應收金額"_qs, u"應收金額"_qs));
-    QCOMPARE(fixture.box("Text6")->accessibleName(), inRegion(u"几折"_qs, u"幾折"_qs, u"幾折"_qs));
+    QCOMPARE(fixture.box(Box::Rate)->accessibleName(),
+             inRegion(u"几折"_qs, u"幾折"_qs, u"幾折"_qs));
     QCOMPARE(fixture.label("webLink")->accessibleDescription(),
              inRegion(u"打开网页 http://"_qs, u"開啟網頁 http://"_qs, u"打開網頁 http://"_qs)
                  + fixture.label("webLink")->toolTip());
@@ -139,8 +140,8 @@ void TestTranslations::messageTexts()
              qPrintable(prompts[1]));
     // What a screen reader is told of the results.
     fixture.services().calls.clear();
-    fixture.box("Text3")->setText(u"100"_qs);
-    fixture.box("Text6")->setText(u"7"_qs);
+    fixture.box(Box::AmountSpent)->setText(u"100"_qs);
+    fixture.box(Box::Rate)->setText(u"7"_qs);
     QTest::mouseClick(fixture.button(), Qt::LeftButton);
     QCOMPARE(fixture.services().calls,
              QList<RecordingServices::Call>{RecordingServices::Call::announce(

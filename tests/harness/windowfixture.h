@@ -6,13 +6,18 @@
 
 #include "harness/recordingservices.h"
 #include "harness/testmain.h"
+#include "widgets/textbox.h"
 #include "window/calculatorwindow.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+// The window's six boxes by what they hold, top to bottom.
+enum class Box { UnitPrice, Quantity, AmountSpent, AmountDue, Discount, Rate };
+inline constexpr Box allBoxes[] = {Box::UnitPrice, Box::Quantity, Box::AmountSpent,
+                                   Box::AmountDue, Box::Discount, Box::Rate};
 
 // The calculator's window with services that record what its handlers ask
 // for, and its controls found by their object names. Suites that use it run
@@ -37,9 +42,11 @@ public:
         return QTest::qWaitForWindowActive(&m_window);
     }
 
-    QLineEdit *box(const char *name) const
+    TextBox *box(Box which) const
     {
-        return m_window.findChild<QLineEdit *>(QLatin1StringView(name));
+        // The form's names, Text1 to Text6 from the top.
+        const QString name = QStringLiteral("Text") + QString::number(int(which) + 1);
+        return m_window.findChild<TextBox *>(name);
     }
 
     QPushButton *button() const
@@ -47,19 +54,15 @@ public:
         return m_window.findChild<QPushButton *>(QStringLiteral("Command1"));
     }
 
-    // The labels of an array share one name and are told apart by "index".
-    QList<QLabel *> labels(const char *name) const
+    QLabel *label(const char *name) const
     {
-        return m_window.findChildren<QLabel *>(QLatin1StringView(name));
+        return m_window.findChild<QLabel *>(QLatin1StringView(name));
     }
 
-    QLabel *label(const char *name, int index = -1) const
+    // The red "(*必填)" beside the unit price, the quantity and the rate.
+    QList<QLabel *> requiredMarks() const
     {
-        for (QLabel *found : labels(name)) {
-            if (index < 0 || found->property("index").toInt() == index)
-                return found;
-        }
-        return nullptr;
+        return {label("unitPriceMark"), label("quantityMark"), label("rateMark")};
     }
 
 private:

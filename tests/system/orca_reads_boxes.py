@@ -20,9 +20,8 @@ import shutil
 import subprocess
 import sys
 
-from atspi_calculator import (APP_TITLE, REMINDER, WINDOW_TITLE, Session, action_names, check,
-                              failures, find, press, pyatspi, states, text_of, type_into,
-                              wait_for, window_on_bus)
+from atspi_calculator import (APP_TITLE, REMINDER, Session, action_names, check, failures, find,
+                              press, pyatspi, states, text_of, type_into, wait_for, window_on_bus)
 
 # A box, the value put in it, and what Orca says of it as the keyboard enters:
 # the whole value, selected.
@@ -276,7 +275,7 @@ def main():
         try:
             # With no window manager the window is given the keyboard here; the
             # first box takes the focus through its action, and Orca says so.
-            session.focus_window(WINDOW_TITLE)
+            session.focus_window(APP_TITLE)
             first = boxes["单价"]
             heard = len(speech.said())
             first.queryAction().doAction(action_names(first).index("SetFocus"))
