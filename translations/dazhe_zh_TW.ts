@@ -190,10 +190,6 @@
         <translation>、</translation>
     </message>
     <message>
-        <source>等%1档</source>
-        <translation>等%1檔</translation>
-    </message>
-    <message>
         <source>减%1元</source>
         <translation>減%1元</translation>
     </message>
@@ -285,9 +281,6 @@
         <source>；未计入：%1</source>
         <translation>；未計入：%1</translation>
     </message>
-</context>
-<context>
-    <name>std</name>
     <message>
         <source>每满%1元减%2元</source>
         <translation>每滿%1元減%2元</translation>
@@ -303,6 +296,14 @@
     <message>
         <source>，最多减%1次</source>
         <translation>，最多減%1次</translation>
+    </message>
+    <message>
+        <source>等%1条</source>
+        <translation>等%1條</translation>
+    </message>
+    <message>
+        <source>等%1档</source>
+        <translation>等%1檔</translation>
     </message>
 </context>
 </TS>

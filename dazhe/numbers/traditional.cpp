@@ -14,9 +14,9 @@ namespace {
 // that differ are listed; the words of the rules, the price labels, the
 // currencies and the multipliers need no more.
 constexpr std::u16string_view traditional =
-    u"滿減兩價買後疊頂優贈單領並費劵現貨員會額計約萬幣館選時場紅無門檻鋪舖購個雙條張隻組專";
+    u"滿減兩價買後疊頂優贈單領並費劵現貨員會額計約萬幣館選時場紅無門檻鋪舖購個雙條張隻組專塊";
 constexpr std::u16string_view simple =
-    u"满减两价买后叠顶优赠单领并费券现货员会额计约万币馆选时场红无门槛铺铺购个双条张只组专";
+    u"满减两价买后叠顶优赠单领并费券现货员会额计约万币馆选时场红无门槛铺铺购个双条张只组专块";
 static_assert(traditional.size() == simple.size());
 
 } // namespace

@@ -759,13 +759,18 @@ std::optional<Rate> Reader::read(QStringView original)
 {
     Rate rate;
     auto stop = [this](qsizetype at) { refuse(at); };
+    // Notes may come first too: （11.11当天）8折.
+    skipSpace();
+    while (note(rate, original))
+        skipSpace();
+    const qsizetype firstStart = m_at;
     std::optional<Step> first = step(true);
     if (!first) {
         // Not a rule: as a number, 0 when the text begins with none. Words
         // before a rule or a number (特价8折, 满减) would make that 0 a
         // plausible price of nothing, so they are quoted instead.
-        if (startsLikeRule() || looksLikeRule(m_text))
-            stop(0);
+        if (startsLikeRule() || looksLikeRule(m_text.sliced(firstStart)))
+            stop(firstStart);
         rate.steps.push_back(Tenths{Number{}, std::nullopt});
     }
     const bool plain = first && m_plain && std::holds_alternative<Tenths>(*first);
@@ -792,7 +797,7 @@ std::optional<Rate> Reader::read(QStringView original)
             continue;
         }
         if (plain && rate.steps.size() == 1 && unknownWordAt(start))
-            stop(0);
+            stop(firstStart);
         else if (joined || looksLikeRule(m_text.sliced(start)))
             stop(joined ? start : stepStart);
         break;

@@ -31,8 +31,26 @@ QString shown(const Number &number)
     return shown(number.value);
 }
 
+// The words of the first few tiers, and how many there are in all.
+QString summed(const QStringList &named, qulonglong count)
+{
+    QString all = named.join(tr("、"));
+    if (count > qulonglong(named.size()))
+        all += tr("等%1档").arg(count);
+    return all;
+}
+
 // So many tiers are named; a long list of them is summed up by its count.
 constexpr std::size_t tiersNamed = 3;
+
+template<typename Tier, typename Words>
+QString named(const std::vector<Tier> &tiers, Words words)
+{
+    QStringList named;
+    for (std::size_t i = 0; i < tiers.size() && i < tiersNamed; ++i)
+        named << words(tiers[i]);
+    return summed(named, tiers.size());
+}
 
 QString tierWords(const Reduction &tier)
 {
@@ -68,20 +86,11 @@ QString stepWords(const Step &step, const rules::Items &items)
 {
     if (const auto *tenths = std::get_if<Tenths>(&step))
         return rateWords(*tenths);
-    if (const auto *choice = std::get_if<Choice>(&step)) {
-        QStringList words;
-        for (const Step &option : choice->options)
-            words << stepWords(option, items);
-        return words.join(tr("、"));
-    }
+    if (const auto *choice = std::get_if<Choice>(&step))
+        return named(choice->options,
+                     [&items](const Step &option) { return stepWords(option, items); });
     if (const auto *tiers = std::get_if<Tiers>(&step)) {
-        QStringList words;
-        for (std::size_t i = 0; i < tiers->tiers.size() && i < tiersNamed; ++i)
-            words << tierWords(tiers->tiers[i]);
-        QString all = words.join(tr("、"));
-        if (tiers->tiers.size() > tiersNamed)
-            all += tr("等%1档").arg(static_cast<qulonglong>(tiers->tiers.size()));
-        return all;
+        return named(tiers->tiers, [](const Reduction &tier) { return tierWords(tier); });
     }
     if (const auto *off = std::get_if<AmountOff>(&step)) {
         if (off->per == AmountOff::Per::Item)
@@ -274,8 +283,13 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
     }
     if (amount && items.quantity && items.quantity->value > Decimal(1))
         words += tr("，合每件%1元").arg(shown(perItem(*amount, items.quantity->value)));
-    if (!rate.notes.isEmpty())
-        words += tr("；未计入：%1").arg(rate.notes.join(tr("、")));
+    if (!rate.notes.isEmpty()) {
+        const QStringList notes = rate.notes.mid(0, tiersNamed);
+        QString all = notes.join(tr("、"));
+        if (rate.notes.size() > notes.size())
+            all += tr("等%1条").arg(rate.notes.size());
+        words += tr("；未计入：%1").arg(all);
+    }
     return {words, hints};
 }
 

@@ -163,6 +163,7 @@ constexpr RuleWord table[] = {
     {Word::Half, u"半价"},
 
     {Word::Yuan, u"元"},
+    {Word::Yuan, u"块"},
 
     {Word::Limit, u"每人限购"},
     {Word::Limit, u"限购"},

@@ -542,6 +542,11 @@ void TestCalculation::reading_data()
     QTest::newRow("item tiers") << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs,
                                          u"满2件9折，满3件8折"_qs)
                                 << u"满2件打9折、满3件打8折，合每件90元；还差1件可打8折"_qs;
+    QTest::newRow("many rate tiers")
+        << spent(u"10"_qs, u"满1打9折，满2打8折，满3打7折，满4打6折"_qs)
+        << u"满1元打9折、满2元打8折、满3元打7折等4档"_qs;
+    QTest::newRow("many notes") << spent(u"10"_qs, u"9折（一）（二）（三）（四）"_qs)
+                                << u"9折；未计入：（一）、（二）、（三）等4条"_qs;
     QTest::newRow("note not counted") << spent(u"350"_qs, u"满300减40（每人限1次）"_qs)
                                       << u"满300元减40元；未计入：（每人限1次）"_qs;
     QTest::newRow("rate from what is paid")

@@ -272,6 +272,10 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("coupon without threshold") << u"5元无门槛券"_qs << u"减5"_qs;
     QTest::newRow("shop coupon") << u"10元店铺券"_qs << u"减10"_qs;
     QTest::newRow("bare yuan") << u"8元"_qs << u"减8"_qs;
+    QTest::newRow("bare kuai") << u"10塊"_qs << u"减10"_qs;
+    QTest::newRow("traditional coupon") << u"5元無門檻券"_qs << u"减5"_qs;
+    QTest::newRow("traditional limit") << u"第二個1元，限購2個"_qs << u"第2件=1 注限購2個"_qs;
+    QTest::newRow("traditional member") << u"會員價95折"_qs << u"9.5"_qs;
     QTest::newRow("dollars off") << u"$50 off"_qs << u"减50"_qs;
     QTest::newRow("Hong Kong dollars off") << u"HK$30 off"_qs << u"减30"_qs;
     QTest::newRow("off after a number") << u"50 OFF"_qs << u"减50"_qs;
@@ -330,6 +334,8 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("note in brackets")
         << u"满300减40（每人限1次）"_qs << u"满300减40 注（每人限1次）"_qs;
     QTest::newRow("date note") << u"8折(11.11当天)"_qs << u"8 注(11.11当天)"_qs;
+    QTest::newRow("note first") << u" （11.11当天）8折"_qs << u"8 注（11.11当天）"_qs;
+    QTest::newRow("note first, words after") << u"（限自营）特价"_qs << u"0 注（限自营）"_qs;
     QTest::newRow("limit") << u"第二件半价 限购2件"_qs << u"第2件×5 注限购2件"_qs;
     QTest::newRow("rule in brackets") << u"8折（满300减40）"_qs << u"？（满300减40）"_qs;
     QTest::newRow("unclosed bracket") << u"8折（每人限1次"_qs << u"？（每人限1次"_qs;
