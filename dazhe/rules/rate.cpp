@@ -411,8 +411,18 @@ std::optional<Step> Reader::quantityOffer()
                 return offer;
         }
     } else if (take(Word::Buy)) {
+        const qsizetype bought = m_at;
         if (std::optional<Step> free = freeItems(Word::Give))
             return free;
+        // 买2件打9折 is 2件9折.
+        m_at = bought;
+        const std::optional<int> items = count();
+        skipSpace();
+        if (items && take(Word::Unit) && (offer.tenths = rate(true))) {
+            offer.kind = QuantityOffer::Kind::AtLeast;
+            offer.count = *items;
+            return offer;
+        }
     } else if (std::optional<Step> english = englishOffer()) {
         return english;
     } else {
@@ -641,8 +651,14 @@ std::optional<Step> Reader::step(bool first)
 std::optional<Step> Reader::stepAt(bool first)
 {
     skipSpace();
-    // Member and scope words before a rule, as price labels before a price.
-    while (take(Word::ReadPast))
+    // Member and scope words before a rule, as price labels before a price,
+    // and what they enjoy: 88VIP再享95折.
+    bool readPast = false;
+    while (take(Word::ReadPast)) {
+        readPast = true;
+        skipSpace();
+    }
+    if (readPast && take(Word::Enjoy))
         skipSpace();
     if (std::optional<Step> offer = quantityOffer())
         return offer;

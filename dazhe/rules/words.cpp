@@ -37,7 +37,13 @@ constexpr RuleWord table[] = {
     {Word::ReadPast, u"任选", false, begins},
     {Word::ReadPast, u"领券", false, begins},
     {Word::ReadPast, u"店铺", false, begins},
+    {Word::ReadPast, u"新人专享", false, begins},
     {Word::ReadPast, u"新人", false, begins},
+    {Word::ReadPast, u"专享", false, begins},
+    {Word::ReadPast, u"官方", false, begins},
+    {Word::ReadPast, u"秒杀", false, begins},
+    {Word::ReadPast, u"百亿补贴", false, begins},
+    {Word::ReadPast, u"任意", false, begins},
 
     {Word::Joiner, u"后再"},
     {Word::Joiner, u"再叠加"},
@@ -65,6 +71,7 @@ constexpr RuleWord table[] = {
     {Word::Dash, u"-"},
     {Word::Dash, u"－"},
 
+    {Word::Enjoy, u"再享"},
     {Word::Enjoy, u"可享"},
     {Word::Enjoy, u"享受"},
     {Word::Enjoy, u"即享"},

@@ -294,6 +294,12 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("whole order") << u"全單8折"_qs << u"8"_qs;
     QTest::newRow("across shops") << u"跨店每满300减50"_qs << u"每满300减50"_qs;
     QTest::newRow("any chosen") << u"任選3件8折"_qs << u"3件×8"_qs;
+    QTest::newRow("what members enjoy") << u"88VIP再享95折"_qs << u"9.5"_qs;
+    QTest::newRow("flash sale") << u"限时秒杀9折"_qs << u"9"_qs;
+    QTest::newRow("any items") << u"任意2件9折"_qs << u"2件×9"_qs;
+    QTest::newRow("buy items at a rate") << u"买2件打9折"_qs << u"2件×9"_qs;
+    QTest::newRow("buy items, nothing more") << u"买2件"_qs << u"？买2件"_qs;
+    QTest::newRow("enjoy with no word before") << u"享9折"_qs << u"？享9折"_qs;
     QTest::newRow("limited time, a rule after") << u"限时8折 满399减50"_qs << u"8 再 满399减50"_qs;
     QTest::newRow("coupon claimed") << u"领券满300减50再打9折"_qs << u"满300减50 再 9"_qs;
 
