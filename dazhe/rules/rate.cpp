@@ -594,12 +594,15 @@ void Reader::modifiers(Reduction &reduction)
     }
 }
 
-// An amount off after its word (立减50, 优惠-20, 折價50), or a percentage
-// off (减20%, 优惠20%).
+// An amount off after its word (立减50, 优惠-20, 折價50), a percentage off
+// (减20%, 优惠20%), or a rate after it (优惠8.5折).
 std::optional<Step> Reader::amountOff(AmountOff::Per per)
 {
     skipSpace();
     const qsizetype start = m_at;
+    // 优惠8.5折 is a rate all the same.
+    if (std::optional<Number> tenths = rate(true))
+        return Tenths{std::move(*tenths), std::nullopt};
     std::optional<Number> off = number();
     if (!off)
         return std::nullopt;

@@ -44,6 +44,8 @@ constexpr RuleWord table[] = {
     {Word::ReadPast, u"秒杀", false, begins},
     {Word::ReadPast, u"百亿补贴", false, begins},
     {Word::ReadPast, u"任意", false, begins},
+    {Word::ReadPast, u"折扣", false, begins},
+    {Word::ReadPast, u"低至", false, begins},
 
     {Word::Joiner, u"后再"},
     {Word::Joiner, u"再叠加"},

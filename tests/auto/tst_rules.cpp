@@ -294,6 +294,9 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("whole order") << u"全單8折"_qs << u"8"_qs;
     QTest::newRow("across shops") << u"跨店每满300减50"_qs << u"每满300减50"_qs;
     QTest::newRow("any chosen") << u"任選3件8折"_qs << u"3件×8"_qs;
+    QTest::newRow("rate after 优惠") << u"优惠8.5折"_qs << u"8.5"_qs;
+    QTest::newRow("discount word") << u"折扣8折"_qs << u"8"_qs;
+    QTest::newRow("as low as") << u"低至5折"_qs << u"5"_qs;
     QTest::newRow("what members enjoy") << u"88VIP再享95折"_qs << u"9.5"_qs;
     QTest::newRow("flash sale") << u"限时秒杀9折"_qs << u"9"_qs;
     QTest::newRow("any items") << u"任意2件9折"_qs << u"2件×9"_qs;
