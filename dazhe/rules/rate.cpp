@@ -185,11 +185,18 @@ private:
         m_at += static_cast<qsizetype>(word.size());
         return true;
     }
-    // The first word of the kind that stands at the place.
+    // The first word of the kind that stands at the place. Most words
+    // differ from the text in their first character, which a text of many
+    // rules asks most.
     bool take(Word kind)
     {
+        if (m_at == m_text.size())
+            return false;
+        char16_t first = m_text[m_at].unicode();
+        if (first >= u'A' && first <= u'Z')
+            first = char16_t(first - u'A' + u'a');
         for (const RuleWord &word : words(kind)) {
-            if (take(word.text))
+            if (word.text.front() == first && take(word.text))
                 return true;
         }
         return false;
