@@ -9,6 +9,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace rules {
 
 namespace {
@@ -156,21 +160,26 @@ Decimal inGoods(const Decimal &shortfall, const Decimal &scale)
     return cents * cent;
 }
 
+// What more reaches a threshold: its words, and for a threshold of the
+// amount, how much more of it.
+struct Hint
+{
+    QString words;
+    std::optional<Decimal> need;
+};
+
 // The nearest threshold not reached of tiers that would take more off:
 // another tier (还差49元可减10元), or the next whole of a 每满 rule
 // (还差10元可再减15元).
-QString missingTier(const Decimal &amount, const Tiers &tiers, const Decimal &scale,
-                    const rules::Items &items, const rules::Corner &at)
+Hint missingTier(const Decimal &amount, const Step &step, const Tiers &tiers, const Decimal &scale,
+                 const rules::Items &items, const rules::Corner &at)
 {
-    const std::optional<Decimal> after = rules::afterStep(amount, Step(tiers), items, at);
+    const std::optional<Decimal> after = rules::afterStep(amount, step, items, at);
     const Decimal off = after ? amount - *after : Decimal();
-    std::optional<Decimal> nearest;
-    QString words;
+    Hint nearest;
     auto offer = [&](const Decimal &need, const QString &text) {
-        if (!nearest || need < *nearest) {
-            nearest = need;
-            words = text.arg(shown(inGoods(need, scale)));
-        }
+        if (!nearest.need || need < *nearest.need)
+            nearest = {text.arg(shown(inGoods(need, scale))), need};
     };
     for (const Reduction &tier : tiers.tiers) {
         const Decimal &threshold = tier.threshold.value;
@@ -188,31 +197,59 @@ QString missingTier(const Decimal &amount, const Tiers &tiers, const Decimal &sc
             offer(threshold - amount, tr("还差%1元可减%2元").arg(u"%1"_qs, shown(tier.amountOff)));
         }
     }
-    return words;
+    return nearest;
+}
+
+Hint missing(const Decimal &amount, const Step &step, const Decimal &scale,
+             const rules::Items &items, const rules::Corner &at);
+
+// Of a choice's options, the nearest one not reached that, once reached,
+// leaves the least of them all (满100减50，满200打9折 at 150 names none:
+// 9折 on 200 leaves more than 50 off); a count of items first. Only the
+// few nearest are tried, each against the whole choice, so that a long
+// choice is described in linear time.
+Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice,
+                   const Decimal &scale, const rules::Items &items, const rules::Corner &at)
+{
+    std::vector<std::pair<Hint, const Step *>> hints;
+    for (const Step &option : choice.options) {
+        Hint hint = missing(amount, option, scale, items, at);
+        if (hint.words.isEmpty())
+            continue;
+        if (!hint.need)
+            return hint;
+        hints.emplace_back(std::move(hint), &option);
+    }
+    const auto tried = hints.begin() + std::ptrdiff_t(std::min(hints.size(), tiersNamed));
+    std::partial_sort(hints.begin(), tried, hints.end(),
+                      [](const auto &a, const auto &b) { return *a.first.need < *b.first.need; });
+    for (auto hint = hints.begin(); hint != tried; ++hint) {
+        const Decimal reached = amount + *hint->first.need;
+        const std::optional<Decimal> mine = rules::afterStep(reached, *hint->second, items, at);
+        const std::optional<Decimal> least = rules::afterStep(reached, step, items, at);
+        if (mine && least && *mine == *least)
+            return std::move(hint->first);
+    }
+    return {};
 }
 
 // How much more the amount before a step needs to reach what it does not
 // yet: the lowest threshold of a tier that takes more off, a threshold on a
 // rate, a count of items, a free item not taken. Where the steps before
 // leave a part of each yuan (scale), the amount is counted in goods.
-QString missing(const Decimal &amount, const Step &step, const Decimal &scale,
-                const rules::Items &items, const rules::Corner &at)
+Hint missing(const Decimal &amount, const Step &step, const Decimal &scale,
+             const rules::Items &items, const rules::Corner &at)
 {
     if (const auto *tiers = std::get_if<Tiers>(&step))
-        return missingTier(amount, *tiers, scale, items, at);
-    if (const auto *choice = std::get_if<Choice>(&step)) {
-        for (const Step &option : choice->options) {
-            if (QString hint = missing(amount, option, scale, items, at); !hint.isEmpty())
-                return hint;
-        }
-        return {};
-    }
+        return missingTier(amount, step, *tiers, scale, items, at);
+    if (const auto *choice = std::get_if<Choice>(&step))
+        return missingOption(amount, step, *choice, scale, items, at);
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
-        if (tenths->threshold && amount < tenths->threshold->value)
-            return tr("还差%1元可打%2折")
-                .arg(shown(inGoods(tenths->threshold->value - amount, scale)),
-                     shown(tenths->value));
-        return {};
+        if (!tenths->threshold || !(amount < tenths->threshold->value))
+            return {};
+        const Decimal need = tenths->threshold->value - amount;
+        return {tr("还差%1元可打%2折").arg(shown(inGoods(need, scale)), shown(tenths->value)),
+                need};
     }
     const auto *offer = std::get_if<QuantityOffer>(&step);
     if (!offer || !items.quantity)
@@ -221,14 +258,14 @@ QString missing(const Decimal &amount, const Step &step, const Decimal &scale,
     const Decimal count(offer->count);
     const bool short_ = quantity < count;
     if (offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && short_)
-        return tr("还差%1件可打%2折").arg(shown(count - quantity), shown(*offer->tenths));
+        return {tr("还差%1件可打%2折").arg(shown(count - quantity), shown(*offer->tenths)), {}};
     if (offer->kind == QuantityOffer::Kind::AtLeastOff && offer->price && short_)
-        return tr("还差%1件可减%2元").arg(shown(count - quantity), shown(*offer->price));
+        return {tr("还差%1件可减%2元").arg(shown(count - quantity), shown(*offer->price)), {}};
     if (offer->kind == QuantityOffer::Kind::Free) {
         const Decimal group(offer->count + offer->free);
         const Decimal left = quantity - group * quantity.wholeQuotient(group);
         if (left >= count)
-            return tr("再拿%1件免费").arg(shown(group - left));
+            return {tr("再拿%1件免费").arg(shown(group - left)), {}};
     }
     return {};
 }
@@ -267,19 +304,30 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
     const rules::Corner exact(none, 0);
     std::optional<Decimal> amount = spent;
     Decimal scale(1);
+    // The rate before a step matters only to the steps that may name a
+    // threshold; stacked rates alone are not multiplied out twice.
+    std::size_t thresholds = 0;
+    for (const Step &step : rate.steps) {
+        const auto *tenths = std::get_if<Tenths>(&step);
+        thresholds += !std::holds_alternative<AmountOff>(step) && !(tenths && !tenths->threshold);
+    }
     QStringList hints;
     for (const Step &step : rate.steps) {
         // After a rate of 0 no goods reach a threshold.
         const QString hint =
-            scale > Decimal() ? missing(*amount, step, scale, items, exact) : QString();
+            scale > Decimal() ? missing(*amount, step, scale, items, exact).words : QString();
         if (!hint.isEmpty())
             hints << hint;
         amount = rules::afterStep(*amount, step, items, exact);
         if (!amount)
             break;
         const auto *tenths = std::get_if<Tenths>(&step);
-        if (tenths && !tenths->threshold)
-            scale = scale * tenths->value.value * Decimal(1, -1);
+        if (tenths && !tenths->threshold) {
+            if (thresholds > 0)
+                scale = scale * tenths->value.value * Decimal(1, -1);
+        } else if (!std::holds_alternative<AmountOff>(step)) {
+            --thresholds;
+        }
     }
     if (amount && items.quantity && items.quantity->value > Decimal(1))
         words += tr("，合每件%1元").arg(shown(perItem(*amount, items.quantity->value)));

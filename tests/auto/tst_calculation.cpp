@@ -542,6 +542,22 @@ void TestCalculation::reading_data()
     QTest::newRow("item tiers") << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs,
                                          u"满2件9折，满3件8折"_qs)
                                 << u"满2件打9折、满3件打8折，合每件90元；还差1件可打8折"_qs;
+    QTest::newRow("bundle") << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"2件99元"_qs)
+                            << u"每2件99元，合每件66.33元"_qs;
+    QTest::newRow("items short of an amount off")
+        << boxes(u"100"_qs, u"1"_qs, u""_qs, u""_qs, u""_qs, u"满2件减20"_qs)
+        << u"满2件减20元；还差1件可减20元"_qs;
+    QTest::newRow("each item") << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs,
+                                        u"每件减10元"_qs)
+                               << u"每件减10元，合每件90元"_qs;
+    QTest::newRow("each item's share of a reduction")
+        << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"满300减40"_qs)
+        << u"满300元减40元，合每件86.67元"_qs;
+    QTest::newRow("option that would leave more")
+        << spent(u"150"_qs, u"满100减50，满200打9折"_qs) << u"满100元减50元、满200元打9折"_qs;
+    QTest::newRow("option that would leave less")
+        << spent(u"150"_qs, u"满100减10，满200打8折"_qs)
+        << u"满100元减10元、满200元打8折；还差50元可打8折"_qs;
     QTest::newRow("many rate tiers")
         << spent(u"10"_qs, u"满1打9折，满2打8折，满3打7折，满4打6折"_qs)
         << u"满1元打9折、满2元打8折、满3元打7折等4档"_qs;
