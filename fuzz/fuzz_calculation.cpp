@@ -164,7 +164,10 @@ bool tierOff(const cpp_rational &amount, const rules::Reduction &tier,
     }
     if (threshold == 0)
         return false;
-    off = each * cpp_rational(floorOf(amount / threshold));
+    cpp_rational times(floorOf(amount / threshold));
+    if (tier.times && times > *tier.times)
+        times = *tier.times;
+    off = each * times;
     if (tier.cap && *off > rational(tier.cap))
         off = rational(tier.cap);
     return true;
@@ -189,8 +192,24 @@ std::optional<cpp_rational> afterStep(const cpp_rational &amount, const rules::S
         }
         return best ? amount - *best : amount;
     }
-    if (const auto *off = std::get_if<rules::AmountOff>(&step))
-        return amount - fraction(off->value.value);
+    if (const auto *off = std::get_if<rules::AmountOff>(&step)) {
+        const cpp_rational value = fraction(off->value.value);
+        if (off->per == rules::AmountOff::Per::Whole
+            || (off->per == rules::AmountOff::Per::ListedItem && !items.quantity))
+            return amount - value;
+        return amount - value * *items.quantity;
+    }
+    if (const auto *choice = std::get_if<rules::Choice>(&step)) {
+        std::optional<cpp_rational> least;
+        for (const rules::Step &option : choice->options) {
+            const std::optional<cpp_rational> after = afterStep(amount, option, items);
+            if (!after)
+                return std::nullopt;
+            if (!least || *after < *least)
+                least = after;
+        }
+        return least;
+    }
     const auto &offer = std::get<rules::QuantityOffer>(step);
     const cpp_rational price = *items.price;
     const cpp_rational quantity = *items.quantity;
@@ -205,6 +224,12 @@ std::optional<cpp_rational> afterStep(const cpp_rational &amount, const rules::S
                - price * offer.free * cpp_rational(floorOf(quantity / (offer.count + offer.free)));
     case rules::QuantityOffer::Kind::AtLeast:
         return quantity >= offer.count ? amount * rational(offer.tenths) / 10 : amount;
+    case rules::QuantityOffer::Kind::Bundle:
+        return amount
+               - (price * offer.count - rational(offer.price))
+                     * cpp_rational(floorOf(quantity / offer.count));
+    case rules::QuantityOffer::Kind::AtLeastOff:
+        return quantity >= offer.count ? amount - rational(offer.price) : amount;
     }
     return std::nullopt;
 }

@@ -37,6 +37,42 @@
 <context>
     <name>rules</name>
     <message>
+        <source>，最多减%1次</source>
+        <translation>，最多減%1次</translation>
+    </message>
+    <message>
+        <source>满%1元减%2%，合%3折</source>
+        <translation>滿$%1減%2%，相當於%3折</translation>
+    </message>
+    <message>
+        <source>每件减%1元</source>
+        <translation>每件減$%1</translation>
+    </message>
+    <message>
+        <source>每件直降%1元</source>
+        <translation>每件直降$%1</translation>
+    </message>
+    <message>
+        <source>每%1件%2元</source>
+        <translation>每%1件$%2</translation>
+    </message>
+    <message>
+        <source>满%1件减%2元</source>
+        <translation>滿%1件減$%2</translation>
+    </message>
+    <message>
+        <source>还差%1元可再减%2元</source>
+        <translation>再買$%1可再減$%2</translation>
+    </message>
+    <message>
+        <source>还差%1件可减%2元</source>
+        <translation>再買%1件可減$%2</translation>
+    </message>
+    <message>
+        <source>，合每件%1元</source>
+        <translation>，相當於每件$%1</translation>
+    </message>
+    <message>
         <source>满%1元打%2折</source>
         <translation>滿$%1打%2折</translation>
     </message>

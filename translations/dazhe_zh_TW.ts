@@ -273,5 +273,61 @@
         <source>，最多减%1元</source>
         <translation>，最多折%1元</translation>
     </message>
+    <message>
+        <source>，最多减%1次</source>
+        <translation>，最多折%1次</translation>
+    </message>
+    <message>
+        <source>满%1元减%2%，合%3折</source>
+        <translation>滿%1元減%2%，相當於%3折</translation>
+    </message>
+    <message>
+        <source>减%1%，合%2折</source>
+        <translation>減%1%，相當於%2折</translation>
+    </message>
+    <message>
+        <source>原价的%1%</source>
+        <translation>原價的%1%</translation>
+    </message>
+    <message>
+        <source>每件减%1元</source>
+        <translation>每件折%1元</translation>
+    </message>
+    <message>
+        <source>每件直降%1元</source>
+        <translation>每件直降%1元</translation>
+    </message>
+    <message>
+        <source>每%1件%2元</source>
+        <translation>每%1件%2元</translation>
+    </message>
+    <message>
+        <source>满%1件减%2元</source>
+        <translation>滿%1件折%2元</translation>
+    </message>
+    <message>
+        <source>还差%1元可再减%2元</source>
+        <translation>再買%1元可再折%2元</translation>
+    </message>
+    <message>
+        <source>还差%1件可减%2元</source>
+        <translation>再買%1件可折%2元</translation>
+    </message>
+    <message>
+        <source>再拿%1件免费</source>
+        <translation>再拿%1件免費</translation>
+    </message>
+    <message>
+        <source>，合每件%1元</source>
+        <translation>，相當於每件%1元</translation>
+    </message>
+    <message>
+        <source>等%1条</source>
+        <translation>等%1條</translation>
+    </message>
+    <message>
+        <source>；未计入：%1</source>
+        <translation>；未計入：%1</translation>
+    </message>
 </context>
 </TS>

@@ -15,12 +15,14 @@ namespace {
 
 // Each Traditional character above its Simplified form. Only characters
 // that differ are listed; the words of the rules, the price labels, the
-// currencies, the multipliers and the units of a quantity need no more.
+// currencies, the multipliers, the units of a quantity and the notes beside
+// a rule need no more.
 constexpr std::u16string_view traditional =
-    u"滿減兩價買後疊頂優贈單領並費劵現貨員會額計約萬幣門臺塊個隻條雙張劃線專櫃參動補貼國數稅運郵標"
-    u"錢團購搶實應裝對組顆銷";
-constexpr std::u16string_view simple = u"满减两价买后叠顶优赠单领并费券现货员会额计约万币门台块个只"
-                                       u"条双张划线专柜参动补贴国数税运邮标钱团购抢实应装对组颗销";
+    u"滿減兩價買後疊頂優贈單領並費劵現貨員會額計約萬幣門臺塊個隻條雙張劃線專櫃參動補貼"
+    u"國數稅運郵標錢團購搶實應裝對組顆銷館選時場紅無檻鋪舖";
+constexpr std::u16string_view simple =
+    u"满减两价买后叠顶优赠单领并费券现货员会额计约万币门台块个只条双张划线专柜参动补贴"
+    u"国数税运邮标钱团购抢实应装对组颗销馆选时场红无槛铺铺";
 static_assert(traditional.size() == simple.size());
 
 // The table's characters are all of the CJK Unified Ideographs.

@@ -25,7 +25,10 @@ std::optional<Decimal> tierOff(const Decimal &amount, const Reduction &tier, con
         fault = true;
         return std::nullopt;
     }
-    Decimal off = at(tier.amountOff) * amount.wholeQuotient(threshold);
+    Decimal times = amount.wholeQuotient(threshold);
+    if (tier.times && times > Decimal(*tier.times))
+        times = Decimal(*tier.times);
+    Decimal off = at(tier.amountOff) * times;
     if (tier.cap && off > at(*tier.cap))
         off = at(*tier.cap);
     return off;
@@ -71,8 +74,45 @@ std::optional<Decimal> afterOffer(const Decimal &amount, const QuantityOffer &of
         if (!offer.tenths)
             return std::nullopt;
         return quantity >= Decimal(offer.count) ? amount * at(*offer.tenths) * tenth : amount;
+    case QuantityOffer::Kind::Bundle:
+        if (!offer.price)
+            return std::nullopt;
+        return amount
+               - (price * Decimal(offer.count) - at(*offer.price))
+                     * quantity.wholeQuotient(Decimal(offer.count));
+    case QuantityOffer::Kind::AtLeastOff:
+        if (!offer.price)
+            return std::nullopt;
+        return quantity >= Decimal(offer.count) ? amount - at(*offer.price) : amount;
     }
     return std::nullopt;
+}
+
+std::optional<Decimal> afterAmountOff(const Decimal &amount, const AmountOff &off,
+                                      const Items &items, const Corner &at)
+{
+    const bool eachItem = off.per == AmountOff::Per::Item
+                          || (off.per == AmountOff::Per::ListedItem && items.quantity);
+    if (!eachItem)
+        return amount - at(off.value);
+    if (!items.quantity)
+        return std::nullopt;
+    return amount - at(off.value) * at(*items.quantity);
+}
+
+// The option that leaves the least; nothing where one cannot be taken.
+std::optional<Decimal> afterChoice(const Decimal &amount, const Choice &choice, const Items &items,
+                                   const Corner &at)
+{
+    std::optional<Decimal> least;
+    for (const Step &option : choice.options) {
+        const std::optional<Decimal> after = afterStep(amount, option, items, at);
+        if (!after)
+            return std::nullopt;
+        if (!least || *after < *least)
+            least = after;
+    }
+    return least;
 }
 
 } // namespace
@@ -107,7 +147,9 @@ std::optional<Decimal> afterStep(const Decimal &amount, const rules::Step &step,
     if (const auto *tiers = std::get_if<Tiers>(&step))
         return afterTiers(amount, *tiers, at);
     if (const auto *off = std::get_if<AmountOff>(&step))
-        return amount - at(off->value);
+        return afterAmountOff(amount, *off, items, at);
+    if (const auto *choice = std::get_if<Choice>(&step))
+        return afterChoice(amount, *choice, items, at);
     return afterOffer(amount, std::get<QuantityOffer>(step), items, at);
 }
 

@@ -7,8 +7,8 @@
 #include "numbers/numbertext.h"
 #include "numbers/pricetext.h"
 #include "numbers/traditional.h"
+#include "rules/words.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace rules {
@@ -52,26 +52,100 @@ bool isSeparator(QChar c)
            || c == u'/' || c == u'。';
 }
 
+std::u16string_view utf16(QStringView text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+}
+
 // Whether text after a rule holds something of a rule or a number, which
-// the reading must not pass over: a digit or a rule's word.
+// the reading must not pass over.
 bool looksLikeRule(QStringView text)
 {
-    constexpr std::u16string_view words[] = {u"满", u"减",   u"折",   u"件",   u"送",   u"免",
-                                             u"赠", u"封顶", u"上限", u"最多", u"最高", u"直降",
-                                             u"第", u"买",   u"每满", u"打"};
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (digitValue(text[i]) >= 0)
-            return true;
-        for (std::u16string_view word : words) {
-            if (text[i].unicode() == word.front()
-                && text.sliced(i).startsWith(QStringView(word.data(), qsizetype(word.size()))))
-                return true;
-        }
-    }
-    return false;
+    return holdsRule(utf16(text));
 }
 
 using numbers::quoted;
+
+// The rate that pays what a percentage off leaves: 20 % off is 8折.
+Number payingAfter(const Number &percentOff)
+{
+    auto tenths = [](const Decimal &percent) { return (Decimal(100) - percent) * Decimal(1, -1); };
+    Number rate{tenths(percentOff.value), std::nullopt};
+    if (percentOff.beyond)
+        rate.beyond = tenths(*percentOff.beyond);
+    return rate;
+}
+
+// Whether both ends of a number lie from 0 to the limit.
+bool within(const Number &number, long long limit)
+{
+    auto in = [limit](const Decimal &value) {
+        return !value.isNegative() && value <= Decimal(limit);
+    };
+    return in(number.value) && (!number.beyond || in(*number.beyond));
+}
+
+// An amount off as shops print it, with or without a minus: 优惠-20.
+Number magnitude(Number number)
+{
+    if (number.value.isNegative()) {
+        number.value = -number.value;
+        if (number.beyond)
+            number.beyond = -*number.beyond;
+    }
+    return number;
+}
+
+bool closesNote(QChar c)
+{
+    return c == u'）' || c == u')' || c == u'】' || c == u']';
+}
+
+bool isLatinLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Which rules side by side are tiers of one choice: rules of the amount
+// (满300减40, 满500打9折) with each other, rules of the count of items
+// (满2件9折, 满2件减20) with each other.
+enum class Family { None, Amount, Items };
+
+Family familyOf(const Step &step)
+{
+    if (std::holds_alternative<Tiers>(step))
+        return Family::Amount;
+    if (const auto *tenths = std::get_if<Tenths>(&step))
+        return tenths->threshold ? Family::Amount : Family::None;
+    if (const auto *offer = std::get_if<QuantityOffer>(&step)) {
+        const bool tier = offer->kind == QuantityOffer::Kind::AtLeast
+                          || offer->kind == QuantityOffer::Kind::AtLeastOff;
+        return tier ? Family::Items : Family::None;
+    }
+    if (const auto *choice = std::get_if<Choice>(&step))
+        return familyOf(choice->options.front());
+    return Family::None;
+}
+
+// Takes the next rule into the one before where they are tiers of one
+// choice; whether it did.
+bool merge(Step &before, Step &next)
+{
+    auto *tiers = std::get_if<Tiers>(&before);
+    auto *more = std::get_if<Tiers>(&next);
+    if (tiers && more) {
+        for (Reduction &tier : more->tiers)
+            tiers->tiers.push_back(std::move(tier));
+        return true;
+    }
+    const Family family = familyOf(before);
+    if (family == Family::None || familyOf(next) != family)
+        return false;
+    if (!std::holds_alternative<Choice>(before))
+        before = Choice{{std::move(before)}};
+    std::get<Choice>(before).options.push_back(std::move(next));
+    return true;
+}
 
 // Reads the rate box's rules from left to right. Each attempt at a rule
 // reads no further than the rule would reach and the few attempts at a
@@ -90,64 +164,145 @@ private:
         while (m_at < m_text.size() && m_text[m_at].isSpace())
             ++m_at;
     }
-    void skipSeparators()
+    bool skipSeparators()
     {
+        const qsizetype start = m_at;
         while (m_at < m_text.size() && isSeparator(m_text[m_at]))
             ++m_at;
+        return m_at > start;
     }
-    // Compared here rather than with startsWith: a text of many rules asks
-    // this most, and most words differ in their first character.
     bool take(std::u16string_view word)
     {
-        const auto size = static_cast<qsizetype>(word.size());
-        if (m_text.size() - m_at < size)
+        if (!beginsWith(utf16(rest()), word))
             return false;
-        for (qsizetype i = 0; i < size; ++i) {
-            if (m_text[m_at + i].unicode() != word[static_cast<std::size_t>(i)])
-                return false;
-        }
-        m_at += size;
+        m_at += static_cast<qsizetype>(word.size());
         return true;
     }
-    bool takeAny(std::initializer_list<std::u16string_view> words)
+    // The first word of the kind that stands at the place. Most words
+    // differ from the text in their first character, which a text of many
+    // rules asks most.
+    bool take(Word kind)
     {
-        for (std::u16string_view word : words) {
-            if (take(word))
+        if (m_at == m_text.size())
+            return false;
+        char16_t first = m_text[m_at].unicode();
+        if (first >= u'A' && first <= u'Z')
+            first = char16_t(first - u'A' + u'a');
+        for (const RuleWord &word : words(kind)) {
+            if (word.text.front() == first && take(word.text))
                 return true;
         }
         return false;
     }
+    // The reading cannot go on from the place: the rate box is refused
+    // with the text from there.
+    void refuse(qsizetype at)
+    {
+        if (!m_refused)
+            m_refused = at;
+    }
 
     std::optional<Number> number();
+    std::optional<Number> chineseAmount();
+    std::optional<Number> amount();
     std::optional<int> count();
     std::optional<Number> rate(bool unitRequired);
+    std::optional<Step> percentOff(const Number &percent, qsizetype start,
+                                   std::optional<Number> threshold = std::nullopt);
     std::optional<Step> step(bool first);
     std::optional<Step> stepAt(bool first);
     std::optional<Step> quantityOffer();
+    std::optional<Step> englishOffer();
+    std::optional<Step> freeItems(Word give);
     std::optional<Step> reduction(bool forEachWhole);
+    std::optional<Step> amountOff(AmountOff::Per per);
+    std::optional<Step> perItem();
+    Step coupon(const Number &off);
     void modifiers(Reduction &reduction);
+    bool note(Rate &rate, QStringView original);
+    bool unknownWordAt(qsizetype at) const;
     bool startsLikeRule();
 
     QStringView m_text;
     Precision m_precision;
     qsizetype m_at = 0;
     bool m_beyondRange = false;
+    std::optional<qsizetype> m_refused;
+    // What the last number read had about it: a currency before it, 元 after it.
+    bool m_currency = false;
+    bool m_yuan = false;
+    // Whether the last rate read was a number with nothing of a rate about it.
+    bool m_plain = false;
 };
 
-// A number as every box reads it, and a 元 after it.
+// A number as every box reads it, and a 元 after it. Words before the
+// digits are the rules' own to read, never a price label.
 std::optional<Number> Reader::number()
 {
+    skipSpace();
+    m_currency = false;
+    m_yuan = false;
+    if (m_at >= m_text.size()
+        || (m_text[m_at].script() == QChar::Script_Han && !beginsWith(utf16(rest()), u"人民币")))
+        return std::nullopt;
     numbers::Reading reading = numbers::readNumber(rest(), m_precision);
     if (reading.length == 0)
         return std::nullopt;
+    for (qsizetype i = m_at; i < m_at + reading.length && digitValue(m_text[i]) < 0; ++i) {
+        const QChar c = m_text[i];
+        if (!c.isSpace() && !QStringView(u"+-＋－−.．。").contains(c))
+            m_currency = true;
+    }
     m_at += reading.length;
     skipSpace();
-    take(u"元");
+    m_yuan = take(Word::Yuan);
     if (!reading.number) {
         m_beyondRange = true;
         return Number{};
     }
     return std::move(*reading.number);
+}
+
+// An amount in Chinese numerals as Taiwan's 滿千折百 writes it: 千, 百,
+// 三百, 一千二百, 两千五 (2500).
+std::optional<Number> Reader::chineseAmount()
+{
+    skipSpace();
+    qsizetype at = m_at;
+    long long total = 0;
+    long long lastUnit = 0;
+    int digit = -1;
+    for (; at < m_text.size(); ++at) {
+        const QChar c = m_text[at];
+        if (const int d = chineseDigit(c); d >= 0) {
+            if (digit >= 0)
+                break;
+            digit = d;
+            continue;
+        }
+        const long long unit = c == u'千' ? 1000 : c == u'百' ? 100 : c == u'十' ? 10 : 0;
+        if (unit == 0 || (lastUnit != 0 && unit >= lastUnit))
+            break;
+        total += (digit >= 0 ? digit : 1) * unit;
+        lastUnit = unit;
+        digit = -1;
+    }
+    if (lastUnit == 0)
+        return std::nullopt;
+    if (digit >= 0)
+        total += digit * lastUnit / 10;
+    m_at = at;
+    skipSpace();
+    take(Word::Yuan);
+    return exactly(total, 0);
+}
+
+// An amount of a rule, in digits or in Chinese numerals.
+std::optional<Number> Reader::amount()
+{
+    if (std::optional<Number> read = number())
+        return read;
+    return chineseAmount();
 }
 
 // A count of items: 2, 两 or 十.
@@ -170,18 +325,21 @@ std::optional<int> Reader::count()
 }
 
 // A rate in tenths, after an optional 打: 8.5折, 85折 (hundredths), 八五折,
-// 半价; without 折 only where a plain number may stand.
+// 半价; without 折 only where a plain number may stand. A rate written
+// with 折 or 打 beyond 10 or below 0 is no rate shops give (120折).
 std::optional<Number> Reader::rate(bool unitRequired)
 {
     const qsizetype start = m_at;
+    m_plain = false;
     skipSpace();
-    const bool da = take(u"打");
+    const qsizetype rateStart = m_at;
+    const bool da = take(Word::Da);
     skipSpace();
-    if (take(u"半价"))
+    if (take(Word::Half))
         return exactly(5, 0);
     auto unit = [this, unitRequired, da] {
         skipSpace();
-        return take(u"折") || !(unitRequired || da);
+        return take(Word::Zhe) || !(unitRequired || da);
     };
     if (m_at < m_text.size() && chineseDigit(m_text[m_at]) >= 0) {
         const int tenths = chineseDigit(m_text[m_at++]);
@@ -204,99 +362,282 @@ std::optional<Number> Reader::rate(bool unitRequired)
         m_at = end + 1;
         return exactly(value, -1);
     }
-    if (std::optional<Number> tenths = number(); tenths && unit())
-        return tenths;
+    if (std::optional<Number> tenths = number(); tenths && !m_yuan) {
+        skipSpace();
+        const bool zhe = take(Word::Zhe);
+        if (zhe || !(unitRequired || da)) {
+            if ((zhe || da) && !within(*tenths, 10)) {
+                refuse(rateStart);
+                m_at = start;
+                return std::nullopt;
+            }
+            m_plain = !zhe && !da;
+            return tenths;
+        }
+    }
     m_at = start;
     return std::nullopt;
 }
 
-// 第二件半价, 第2件5折, 第二件0元, 买一送一, 买2免1, 2件9折, 满3件7折.
+// A percentage off (减20%, 20% off) as the rate it leaves, from a
+// threshold on where one is given (满300减10%).
+std::optional<Step> Reader::percentOff(const Number &percent, qsizetype start,
+                                       std::optional<Number> threshold)
+{
+    if (!within(percent, 100)) {
+        refuse(start);
+        return std::nullopt;
+    }
+    return Tenths{payingAfter(percent), std::move(threshold), true};
+}
+
+// 第二件半价, 第2杯5折, 第二份0元, 买一送一, 买2免1, 2件9折, 满3件7折, 2件99元,
+// 满2件减20, 满3件免1件.
 std::optional<Step> Reader::quantityOffer()
 {
     const qsizetype start = m_at;
     QuantityOffer offer;
-    if (take(u"第")) {
+    if (take(Word::Nth)) {
         const std::optional<int> nth = count();
         skipSpace();
-        if (nth && take(u"件")) {
+        if (nth && take(Word::Unit)) {
             offer.count = *nth;
             skipSpace();
-            if (takeAny({u"免费", u"免单", u"白送"}))
+            if (take(Word::Free))
                 offer.price = exactly(0, 0);
             else if (!(offer.tenths = rate(true)))
                 offer.price = number();
             if (offer.tenths || offer.price)
                 return offer;
         }
-    } else if (take(u"买")) {
-        offer.kind = QuantityOffer::Kind::Free;
-        const std::optional<int> bought = count();
-        skipSpace();
-        if (bought && takeAny({u"送", u"免", u"赠"})) {
-            if (const std::optional<int> free = count()) {
-                offer.count = *bought;
-                offer.free = *free;
-                return offer;
-            }
-        }
-    } else {
-        offer.kind = QuantityOffer::Kind::AtLeast;
-        take(u"满");
+    } else if (take(Word::Buy)) {
+        const qsizetype bought = m_at;
+        if (std::optional<Step> free = freeItems(Word::Give))
+            return free;
+        // 买2件打9折 is 2件9折.
+        m_at = bought;
         const std::optional<int> items = count();
         skipSpace();
-        if (items && take(u"件")) {
+        if (items && take(Word::Unit) && (offer.tenths = rate(true))) {
+            offer.kind = QuantityOffer::Kind::AtLeast;
             offer.count = *items;
-            if ((offer.tenths = rate(true)))
+            return offer;
+        }
+    } else if (std::optional<Step> english = englishOffer()) {
+        return english;
+    } else {
+        const bool full = take(Word::Full);
+        const std::optional<int> items = count();
+        skipSpace();
+        if (items && take(Word::Unit)) {
+            offer.count = *items;
+            skipSpace();
+            const qsizetype given = m_at;
+            if (full && (take(Word::Reduce) || take(Word::Dash))) {
+                if ((offer.price = number())) {
+                    offer.kind = QuantityOffer::Kind::AtLeastOff;
+                    offer.price = magnitude(*offer.price);
+                    return offer;
+                }
+            } else if (full && take(Word::Give)) {
+                // 满3件免1件: one of the three is free; 满3件送1件: one more.
+                const bool ofThem = m_text[m_at - 1] == u'免';
+                const std::optional<int> free = count();
+                skipSpace();
+                if (free && take(Word::Unit) && (!ofThem || *free < *items)) {
+                    offer.kind = QuantityOffer::Kind::Free;
+                    offer.count = ofThem ? *items - *free : *items;
+                    offer.free = *free;
+                    return offer;
+                }
+            } else if ((offer.tenths = rate(true))) {
+                offer.kind = QuantityOffer::Kind::AtLeast;
                 return offer;
+            } else if (!full && (offer.price = number()) && (m_yuan || m_currency)) {
+                offer.kind = QuantityOffer::Kind::Bundle;
+                return offer;
+            }
+            m_at = given;
         }
     }
     m_at = start;
     return std::nullopt;
 }
 
-// What follows 满 or 每满: A减B, A-B, and after 满 also a rate (满1000元8.8折).
+// What is bought, then what comes free, after 买 or buy: 一送一, 2免1,
+// 2 get 1 free.
+std::optional<Step> Reader::freeItems(Word give)
+{
+    const std::optional<int> bought = count();
+    skipSpace();
+    if (bought && take(give)) {
+        if (const std::optional<int> free = count()) {
+            skipSpace();
+            take(Word::FreeWord);
+            QuantityOffer offer;
+            offer.kind = QuantityOffer::Kind::Free;
+            offer.count = *bought;
+            offer.free = *free;
+            return offer;
+        }
+    }
+    return std::nullopt;
+}
+
+// As Hong Kong and Macau shops write offers in English: 2nd item half
+// price, 2nd item 50% off, 2nd item free, buy 2 get 1 free.
+std::optional<Step> Reader::englishOffer()
+{
+    const qsizetype start = m_at;
+    QuantityOffer offer;
+    if (take(Word::BuyWord)) {
+        if (std::optional<Step> free = freeItems(Word::GetWord))
+            return free;
+    } else if (const std::optional<int> nth = count(); nth && take(Word::Ordinal)) {
+        offer.count = *nth;
+        skipSpace();
+        take(Word::ItemWord);
+        skipSpace();
+        const qsizetype percentStart = m_at;
+        if (take(Word::HalfWord)) {
+            offer.tenths = exactly(5, 0);
+            return offer;
+        }
+        if (take(Word::FreeWord)) {
+            offer.price = exactly(0, 0);
+            return offer;
+        }
+        if (std::optional<Number> percent = number(); percent && take(Word::Percent)) {
+            skipSpace();
+            if (take(Word::Off) && within(*percent, 100)) {
+                offer.tenths = payingAfter(*percent);
+                return offer;
+            }
+            refuse(percentStart);
+        }
+    }
+    m_at = start;
+    return std::nullopt;
+}
+
+// What follows 满 or 每满: A减B, A-B, A立减B, A折B, and after 满 also a
+// rate (满1000元8.8折, 满800享9折) or a percentage off (满300减10%).
 std::optional<Step> Reader::reduction(bool forEachWhole)
 {
-    const std::optional<Number> threshold = number();
+    const std::optional<Number> threshold = amount();
     if (!threshold)
         return std::nullopt;
     skipSpace();
-    if (!takeAny({u"减", u"-", u"－"})) {
+    if (!take(Word::Reduce) && !take(Word::Dash)) {
         if (forEachWhole)
             return std::nullopt;
+        take(Word::Enjoy);
         std::optional<Number> tenths = rate(true);
         if (!tenths)
             return std::nullopt;
         return Tenths{std::move(*tenths), *threshold};
     }
-    const std::optional<Number> amountOff = number();
+    skipSpace();
+    const qsizetype offStart = m_at;
+    const std::optional<Number> amountOff = amount();
     if (!amountOff)
         return std::nullopt;
-    Reduction reduction{*threshold, *amountOff, forEachWhole, std::nullopt};
+    if (take(Word::Percent)) {
+        if (forEachWhole) {
+            refuse(offStart);
+            return std::nullopt;
+        }
+        return percentOff(*amountOff, offStart, *threshold);
+    }
+    Reduction reduction{*threshold, *amountOff, forEachWhole, std::nullopt, std::nullopt};
     modifiers(reduction);
     return Tiers{{std::move(reduction)}};
 }
 
-// 上不封顶 and the caps after a reduction.
+// 上不封顶 and the caps after a reduction, in brackets too: （最高减200）,
+// 最多减3次.
 void Reader::modifiers(Reduction &reduction)
 {
     for (;;) {
         const qsizetype start = m_at;
         skipSeparators();
-        if (take(u"上不封顶")) {
+        const bool open = take(Word::Open);
+        skipSpace();
+        bool read = false;
+        if (take(Word::NoTop)) {
             reduction.forEachWhole = true;
-            continue;
-        }
-        if (takeAny({u"最多减", u"最高减", u"最多优惠", u"最高优惠", u"至多减", u"最多", u"最高",
-                     u"封顶", u"上限"})) {
-            if (std::optional<Number> cap = number()) {
-                reduction.cap = std::move(cap);
-                continue;
+            read = true;
+        } else if (take(Word::Cap)) {
+            const qsizetype capStart = m_at;
+            const std::optional<int> times = count();
+            skipSpace();
+            if (times && take(Word::Times)) {
+                reduction.times = *times;
+                reduction.forEachWhole = true;
+                read = true;
+            } else {
+                m_at = capStart;
+                if (std::optional<Number> cap = number()) {
+                    reduction.cap = std::move(cap);
+                    read = true;
+                }
             }
         }
-        m_at = start;
-        return;
+        if (read && open) {
+            skipSpace();
+            read = take(Word::Close);
+        }
+        if (!read) {
+            m_at = start;
+            return;
+        }
     }
+}
+
+// An amount off after its word (立减50, 优惠-20, 折價50), a percentage off
+// (减20%, 优惠20%), or a rate after it (优惠8.5折).
+std::optional<Step> Reader::amountOff(AmountOff::Per per)
+{
+    skipSpace();
+    const qsizetype start = m_at;
+    // 优惠8.5折 is a rate all the same.
+    if (std::optional<Number> tenths = rate(true))
+        return Tenths{std::move(*tenths), std::nullopt};
+    std::optional<Number> off = number();
+    if (!off)
+        return std::nullopt;
+    if (take(Word::Percent))
+        return percentOff(magnitude(*off), start);
+    return AmountOff{magnitude(*off), per};
+}
+
+// 每件减10元: so much off each item.
+std::optional<Step> Reader::perItem()
+{
+    const qsizetype start = m_at;
+    if (take(Word::Each) && take(Word::Unit)
+        && (take(Word::Reduce) || take(Word::AmountOff) || take(Word::ListedCut))) {
+        if (std::optional<Number> off = number())
+            return AmountOff{magnitude(*off), AmountOff::Per::Item};
+    }
+    m_at = start;
+    return std::nullopt;
+}
+
+// A coupon after its amount (20元券, 3元红包), with the amount it needs
+// (20元券满300可用 is 满300减20).
+Step Reader::coupon(const Number &off)
+{
+    const qsizetype start = m_at;
+    skipSeparators();
+    const bool open = take(Word::Open);
+    if (take(Word::Full)) {
+        if (std::optional<Number> threshold = amount();
+            threshold && take(Word::Usable) && (!open || take(Word::Close)))
+            return Tiers{{Reduction{*threshold, off, false, std::nullopt, std::nullopt}}};
+    }
+    m_at = start;
+    return AmountOff{off};
 }
 
 // One step of the rate; the first may be a plain number. Where none stands
@@ -313,30 +654,59 @@ std::optional<Step> Reader::step(bool first)
 std::optional<Step> Reader::stepAt(bool first)
 {
     skipSpace();
+    // Member and scope words before a rule, as price labels before a price,
+    // and what they enjoy: 88VIP再享95折.
+    bool readPast = false;
+    while (take(Word::ReadPast)) {
+        readPast = true;
+        skipSpace();
+    }
+    if (readPast && take(Word::Enjoy))
+        skipSpace();
     if (std::optional<Step> offer = quantityOffer())
         return offer;
-    if (take(u"每满"))
+    if (take(Word::EachFull))
         return reduction(true);
-    if (take(u"满"))
+    if (take(Word::Full))
         return reduction(false);
-    if (takeAny({u"下单立减", u"领券立减", u"领券减", u"立减", u"直降", u"立省", u"优惠券", u"优惠",
-                 u"券", u"减", u"省"})) {
-        if (std::optional<Number> off = number())
-            return AmountOff{std::move(*off)};
-        return std::nullopt;
-    }
-    // A bare A-B as deal posts write 满A减B, and 20元券.
+    if (std::optional<Step> each = perItem())
+        return each;
+    if (take(Word::ListedCut))
+        return amountOff(AmountOff::Per::ListedItem);
+    if (take(Word::AmountOff))
+        return amountOff(AmountOff::Per::Whole);
+    // A bare A-B as deal posts write 满A减B, a percentage off (-20%,
+    // 8% off; a bare 8% says not which), and amounts written first: 20元券,
+    // 3元红包, 20元, $50 off.
+    skipSpace();
     const qsizetype numberStart = m_at;
     if (const std::optional<Number> a = number()) {
-        if ((take(u"-") || take(u"－")) && m_at < m_text.size() && digitValue(m_text[m_at]) >= 0) {
+        const bool money = m_currency || m_yuan;
+        if (take(Word::Percent)) {
+            skipSpace();
+            const bool off = take(Word::Off);
+            if (off != a->value.isNegative())
+                return percentOff(magnitude(*a), numberStart);
+            refuse(numberStart);
+            return std::nullopt;
+        }
+        if (take(Word::Dash) && m_at < m_text.size() && digitValue(m_text[m_at]) >= 0) {
             const std::optional<Number> b = number();
             if (b && !b->value.isZero() && !b->value.isNegative() && a->value > b->value) {
-                Reduction reduction{*a, *b, false, std::nullopt};
+                Reduction reduction{*a, *b, false, std::nullopt, std::nullopt};
                 modifiers(reduction);
                 return Tiers{{std::move(reduction)}};
             }
-        } else if (takeAny({u"优惠券", u"券"})) {
-            return AmountOff{*a};
+        } else if (take(Word::Coupon)) {
+            return coupon(magnitude(*a));
+        } else {
+            skipSpace();
+            // ¥8.5折 is a rate all the same.
+            const qsizetype after = m_at;
+            const bool rate = !m_yuan && take(Word::Zhe);
+            m_at = after;
+            if (take(Word::Off) || (money && !rate))
+                return AmountOff{magnitude(*a)};
         }
     }
     m_at = numberStart;
@@ -345,13 +715,61 @@ std::optional<Step> Reader::stepAt(bool first)
     return std::nullopt;
 }
 
+// A note beside the rules that does not change the money: text in
+// brackets with no word of a rule in it (（每人限1次）, （11.11当天）), or
+// 限购2件.
+bool Reader::note(Rate &rate, QStringView original)
+{
+    const qsizetype start = m_at;
+    if (take(Word::Open)) {
+        while (m_at < m_text.size() && !closesNote(m_text[m_at]))
+            ++m_at;
+        if (m_at < m_text.size()
+            && !holdsRuleWord(utf16(m_text.sliced(start + 1, m_at - start - 1)))) {
+            ++m_at;
+            rate.notes << original.sliced(start, m_at - start).toString();
+            return true;
+        }
+    } else if (take(Word::Limit) && count()) {
+        skipSpace();
+        if (!take(Word::Unit))
+            take(Word::Times);
+        rate.notes << original.sliced(start, m_at - start).toString();
+        return true;
+    }
+    m_at = start;
+    return false;
+}
+
+// Whether an unknown word follows a plain number at the place: Chinese
+// (95着, a slip for 95折) or an English word of offers (2 for).
+bool Reader::unknownWordAt(qsizetype at) const
+{
+    while (at < m_text.size() && m_text[at].isSpace())
+        ++at;
+    if (at == m_text.size())
+        return false;
+    const QChar c = m_text[at];
+    if (c.script() == QChar::Script_Han)
+        return true;
+    if (!isLatinLetter(c))
+        return false;
+    const std::u16string_view after = utf16(m_text.sliced(at));
+    for (Word kind : {Word::ShopWord, Word::Ordinal}) {
+        for (const RuleWord &word : words(kind)) {
+            if (beginsWith(after, word.text))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the text at the place begins as only a rule does.
 bool Reader::startsLikeRule()
 {
     const qsizetype start = m_at;
     skipSpace();
-    const bool rule = takeAny({u"满", u"每满", u"第", u"买", u"打", u"立减", u"直降", u"减",
-                               u"优惠", u"券", u"上不封顶", u"封顶", u"最多", u"最高"});
+    const bool rule = beginsRule(utf16(rest()));
     m_at = start;
     return rule;
 }
@@ -359,46 +777,55 @@ bool Reader::startsLikeRule()
 std::optional<Rate> Reader::read(QStringView original)
 {
     Rate rate;
-    auto stop = [&rate, original](qsizetype at) {
-        const QStringView part = original.sliced(at).trimmed();
-        rate.unread = quoted(part);
-        rate.unreadFrom = part.data() - original.data();
-        rate.unreadLength = part.size();
-    };
+    auto stop = [this](qsizetype at) { refuse(at); };
+    // Notes may come first too: （11.11当天）8折.
+    skipSpace();
+    while (note(rate, original))
+        skipSpace();
+    const qsizetype firstStart = m_at;
     std::optional<Step> first = step(true);
     if (!first) {
         // Not a rule: as a number, 0 when the text begins with none. Words
-        // before a rule or a number (限时8折, 领券满300减50) would make that 0
-        // a plausible price of nothing, so they are quoted instead.
-        if (startsLikeRule() || looksLikeRule(m_text))
-            stop(0);
+        // before a rule or a number (特价8折, 满减) would make that 0 a
+        // plausible price of nothing, so they are quoted instead.
+        if (startsLikeRule() || looksLikeRule(m_text.sliced(firstStart)))
+            stop(firstStart);
         rate.steps.push_back(Tenths{Number{}, std::nullopt});
-        return m_beyondRange ? std::nullopt : std::optional(std::move(rate));
     }
-    rate.steps.push_back(std::move(*first));
-    while (m_at < m_text.size()) {
+    const bool plain = first && m_plain && std::holds_alternative<Tenths>(*first);
+    if (first)
+        rate.steps.push_back(std::move(*first));
+    while (m_at < m_text.size() && !m_refused) {
         const qsizetype start = m_at;
-        skipSeparators();
-        const bool joined =
-            takeAny({u"后再", u"再叠加", u"叠加", u"叠", u"再", u"+", u"＋", u"并"});
+        // A number's reading takes the spaces after it.
+        const bool apart = (m_at > 0 && m_text[m_at - 1].isSpace()) | skipSeparators();
+        if (note(rate, original))
+            continue;
+        const bool joined = take(Word::Joiner);
         skipSeparators();
         const qsizetype stepStart = m_at;
         std::optional<Step> next = step(false);
-        if (next && joined) {
-            rate.steps.push_back(std::move(*next));
+        if (next && (joined || !merge(rate.steps.back(), *next))) {
+            // Rules side by side are steps as if joined by 再; a plain
+            // number is no rule (8 5折).
+            if (joined || (apart && !plain)) {
+                rate.steps.push_back(std::move(*next));
+                continue;
+            }
+        } else if (next) {
             continue;
         }
-        // Without a joiner only another tier of 满 rules goes on the rule.
-        auto *tiers = std::get_if<Tiers>(&rate.steps.back());
-        auto *more = next ? std::get_if<Tiers>(&*next) : nullptr;
-        if (tiers && more) {
-            for (Reduction &tier : more->tiers)
-                tiers->tiers.push_back(std::move(tier));
-            continue;
-        }
-        if (joined || looksLikeRule(m_text.sliced(start)))
+        if (plain && rate.steps.size() == 1 && unknownWordAt(start))
+            stop(firstStart);
+        else if (joined || looksLikeRule(m_text.sliced(start)))
             stop(joined ? start : stepStart);
         break;
+    }
+    if (m_refused) {
+        const QStringView part = original.sliced(*m_refused).trimmed();
+        rate.unread = quoted(part);
+        rate.unreadFrom = part.data() - original.data();
+        rate.unreadLength = part.size();
     }
     return m_beyondRange ? std::nullopt : std::optional(std::move(rate));
 }
@@ -408,7 +835,13 @@ std::optional<Rate> Reader::read(QStringView original)
 bool Rate::needsQuantity() const
 {
     for (const Step &step : steps) {
-        if (std::holds_alternative<QuantityOffer>(step))
+        bool needs = false;
+        forEachStep(step, [&needs](const Step &one) {
+            const auto *off = std::get_if<AmountOff>(&one);
+            needs = needs || std::holds_alternative<QuantityOffer>(one)
+                    || (off && off->per == AmountOff::Per::Item);
+        });
+        if (needs)
             return true;
     }
     return false;

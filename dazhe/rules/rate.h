@@ -7,6 +7,7 @@
 #include "numbers/numbertext.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -28,6 +29,8 @@ struct Tenths
 {
     numbers::Number value;
     std::optional<numbers::Number> threshold;
+    // Written as a percentage off (减20%, 20% off), and said so.
+    bool percentOff = false;
 
     template<typename Visit>
     void forEachNumber(Visit &&visit) const
@@ -38,13 +41,15 @@ struct Tenths
 };
 
 // 满A减B: B off when the amount is at least A. 每满A减B: B off for each
-// whole A in the amount, at most the cap in all (每满300减40最多减80).
+// whole A in the amount, at most the cap in all (每满300减40最多减80) and
+// at most so many times (最多减3次).
 struct Reduction
 {
     numbers::Number threshold; // A
     numbers::Number amountOff; // B
     bool forEachWhole = false;
     std::optional<numbers::Number> cap;
+    std::optional<int> times;
 
     template<typename Visit>
     void forEachNumber(Visit &&visit) const
@@ -69,10 +74,18 @@ struct Tiers
     }
 };
 
-// A flat amount off whatever the amount: 立减50, 券20元.
+// A flat amount off whatever the amount: 立减50, 券20元. Or so much off
+// each item (每件减10元), which needs the quantity; or a cut of the listed
+// price (直降100), off each item where the quantity is given.
 struct AmountOff
 {
+    enum class Per {
+        Whole,      // once
+        Item,       // for each item
+        ListedItem, // for each item where the quantity is given, else once
+    };
     numbers::Number value;
+    Per per = Per::Whole;
 
     template<typename Visit>
     void forEachNumber(Visit &&visit) const
@@ -85,15 +98,19 @@ struct AmountOff
 struct QuantityOffer
 {
     enum class Kind {
-        EveryNth, // 第二件半价: every count-th item at the rate or the price
-        Free,     // 买二送一: in each count + free items, free of them cost nothing
-        AtLeast,  // 2件9折, 满3件7折: the whole amount at the rate from count items on
+        EveryNth,   // 第二件半价: every count-th item at the rate or the price
+        Free,       // 买二送一: in each count + free items, free of them cost nothing
+        AtLeast,    // 2件9折, 满3件7折: the whole amount at the rate from count items on
+        Bundle,     // 2件99元: each whole count of items costs the price
+        AtLeastOff, // 满2件减20: the amount off from count items on
     };
     Kind kind = Kind::EveryNth;
     int count = 1;
     int free = 0;
     std::optional<numbers::Number> tenths; // the rate of an item or of the whole
-    std::optional<numbers::Number> price;  // 第二件0元: what such an item costs
+    // 第二件0元: what such an item costs; 2件99元: what the count costs;
+    // 满2件减20: what comes off
+    std::optional<numbers::Number> price;
 
     template<typename Visit>
     void forEachNumber(Visit &&visit) const
@@ -103,7 +120,26 @@ struct QuantityOffer
     }
 };
 
-using Step = std::variant<Tenths, Tiers, AmountOff, QuantityOffer>;
+struct Choice;
+using Step = std::variant<Tenths, Tiers, AmountOff, QuantityOffer, Choice>;
+
+template<typename Visit>
+void forEachNumber(const Step &step, Visit &&visit);
+
+// Several 满 rules of other shapes written side by side (满500打9折，
+// 满1000打8折; 满2件9折，满3件8折): the one that leaves the least, of
+// those reached, as tiers are taken.
+struct Choice
+{
+    std::vector<Step> options;
+
+    template<typename Visit>
+    void forEachNumber(Visit &&visit) const
+    {
+        for (const Step &option : options)
+            rules::forEachNumber(option, visit);
+    }
+};
 
 // Calls visit on every number a step holds. Each kind of step lists its
 // numbers beside its fields, so whatever walks a step's numbers (the range
@@ -113,6 +149,18 @@ template<typename Visit>
 void forEachNumber(const Step &step, Visit &&visit)
 {
     std::visit([&visit](const auto &kind) { kind.forEachNumber(visit); }, step);
+}
+
+// Calls visit on the step, or on each option where it is a choice.
+template<typename Visit>
+void forEachStep(const Step &step, Visit &&visit)
+{
+    if (const auto *choice = std::get_if<Choice>(&step)) {
+        for (const Step &option : choice->options)
+            forEachStep(option, visit);
+    } else {
+        visit(step);
+    }
 }
 
 // What the rate box holds: steps applied in the order written, each on what
@@ -126,6 +174,9 @@ struct Rate
     // Where that part stands in the text read, spaces around it left out.
     qsizetype unreadFrom = 0;
     qsizetype unreadLength = 0;
+    // Notes beside the rules that do not change the money, as written:
+    // （每人限1次）, 限购2件.
+    QStringList notes;
 
     bool needsQuantity() const;
 };
@@ -133,16 +184,24 @@ struct Rate
 // What a text in the rate box stands for. Besides numbers (7, 8.5, 7折) it
 // reads what shops write: 打 before a rate, a whole number from 11 to 99
 // before 折 as hundredths (85折 is 8.5), one or two Chinese digits as
-// tenths and hundredths (八折 is 8, 八五折 8.5, 两折 2), 半价 as 5; the
-// reductions 满A减B, 满A-B, a bare A-B with A > B > 0 and 每满A减B, with
-// caps (最多减C, 封顶C) and 上不封顶, several 满 rules as tiers; a rate from a
-// threshold on (满1000元8.8折); flat amounts off (立减50, 直降100, 券20元);
-// the offers over the quantity (第二件半价, 买一送一, 2件9折); and steps
-// joined by 再, +, 后再 or 叠加. Traditional characters read as the
-// Simplified ones. Numbers read as every box reads them and may be followed
-// by 元. Words after a whole rule with nothing of a rule in them are
-// ignored. Nothing comes back for a number beyond the range of a double.
-// Numbers keep the digits the precision asks for.
+// tenths and hundredths (八折 is 8, 八五折 8.5, 两折 2), 半价 as 5;
+// percentages off (减20%, 20% off, -20%); the reductions 满A减B, 满A-B,
+// 满A立减B, 满A折B, a bare A-B with A > B > 0 and 每满A减B, with caps
+// (最多减C, 封顶C, （最高减C）, 最多减3次) and 上不封顶, several 满 rules as
+// tiers; a rate from a threshold on (满1000元8.8折, 满800享9折); flat
+// amounts off (立减50, 折價50, 券20元, 3元红包, HK$30 off, 优惠-20), a coupon's
+// threshold (20元券满300可用), so much off each item (每件减10元) or off the
+// listed price (直降100); the offers over the quantity (第二件半价, 买一送一,
+// 2件9折, 2件99元, 满2件减20, 满3件免1件, 2nd item half price); member and
+// scope words before a rule (会员价, 全场) read past; steps joined by 再, +,
+// 后再 or 叠加, or side by side after a separator; notes in brackets and
+// 限购 kept apart. Traditional characters read as the Simplified ones.
+// Numbers read as every box reads them and may be followed by 元. Words
+// after a whole rule with nothing of a rule in them are ignored. What it
+// cannot read whole, a rate beyond 10折 from shop notation (120折), a bare
+// percentage (20%) or a plain number before Chinese words (95着), is
+// quoted in unread. Nothing comes back for a number beyond the range of a
+// double. Numbers keep the digits the precision asks for.
 std::optional<Rate> toRate(QStringView text,
                            numbers::Precision precision = numbers::Precision::Leading);
 

@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-// Every text names its context in the call, so that lupdate files it where
-// the program looks it up, whatever the code around the call.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace rules {
 
 namespace {
@@ -28,8 +30,26 @@ QString shown(const Number &number)
     return shown(number.value);
 }
 
+// The words of the first few tiers, and how many there are in all.
+QString summed(const QStringList &named, qulonglong count)
+{
+    QString all = named.join(QCoreApplication::translate("rules", "、"));
+    if (count > qulonglong(named.size()))
+        all += QCoreApplication::translate("rules", "等%1档").arg(count);
+    return all;
+}
+
 // So many tiers are named; a long list of them is summed up by its count.
 constexpr std::size_t tiersNamed = 3;
+
+template<typename Tier, typename Words>
+QString named(const std::vector<Tier> &tiers, Words words)
+{
+    QStringList named;
+    for (std::size_t i = 0; i < tiers.size() && i < tiersNamed; ++i)
+        named << words(tiers[i]);
+    return summed(named, tiers.size());
+}
 
 QString tierWords(const Reduction &tier)
 {
@@ -38,29 +58,50 @@ QString tierWords(const Reduction &tier)
                         .arg(shown(tier.threshold), shown(tier.amountOff));
     if (tier.cap)
         words += QCoreApplication::translate("rules", "，最多减%1元").arg(shown(*tier.cap));
+    if (tier.times)
+        words += QCoreApplication::translate("rules", "，最多减%1次").arg(*tier.times);
     return words;
 }
 
-QString stepWords(const Step &step)
+const Decimal ten(10);
+
+QString rateWords(const Tenths &tenths)
 {
-    if (const auto *tenths = std::get_if<Tenths>(&step)) {
-        if (tenths->threshold)
-            return QCoreApplication::translate("rules", "满%1元打%2折")
-                .arg(shown(*tenths->threshold), shown(tenths->value));
-        return QCoreApplication::translate("rules", "%1折").arg(shown(tenths->value));
+    const QString rate = shown(tenths.value);
+    if (tenths.percentOff) {
+        const QString percent = shown((ten - tenths.value.value) * ten);
+        if (tenths.threshold)
+            return QCoreApplication::translate("rules", "满%1元减%2%，合%3折")
+                .arg(shown(*tenths.threshold), percent, rate);
+        return QCoreApplication::translate("rules", "减%1%，合%2折").arg(percent, rate);
     }
+    if (tenths.threshold)
+        return QCoreApplication::translate("rules", "满%1元打%2折")
+            .arg(shown(*tenths.threshold), rate);
+    // 85 typed bare is 85 tenths, which 85折 is not: said as what it pays.
+    if (tenths.value.value.isNegative() || tenths.value.value > ten)
+        return QCoreApplication::translate("rules", "原价的%1%")
+            .arg(shown(tenths.value.value * ten));
+    return QCoreApplication::translate("rules", "%1折").arg(rate);
+}
+
+QString stepWords(const Step &step, const rules::Items &items)
+{
+    if (const auto *tenths = std::get_if<Tenths>(&step))
+        return rateWords(*tenths);
+    if (const auto *choice = std::get_if<Choice>(&step))
+        return named(choice->options,
+                     [&items](const Step &option) { return stepWords(option, items); });
     if (const auto *tiers = std::get_if<Tiers>(&step)) {
-        QStringList words;
-        for (std::size_t i = 0; i < tiers->tiers.size() && i < tiersNamed; ++i)
-            words << tierWords(tiers->tiers[i]);
-        QString all = words.join(QCoreApplication::translate("rules", "、"));
-        if (tiers->tiers.size() > tiersNamed)
-            all += QCoreApplication::translate("rules", "等%1档")
-                       .arg(static_cast<qulonglong>(tiers->tiers.size()));
-        return all;
+        return named(tiers->tiers, [](const Reduction &tier) { return tierWords(tier); });
     }
-    if (const auto *off = std::get_if<AmountOff>(&step))
+    if (const auto *off = std::get_if<AmountOff>(&step)) {
+        if (off->per == AmountOff::Per::Item)
+            return QCoreApplication::translate("rules", "每件减%1元").arg(shown(off->value));
+        if (off->per == AmountOff::Per::ListedItem && items.quantity)
+            return QCoreApplication::translate("rules", "每件直降%1元").arg(shown(off->value));
         return QCoreApplication::translate("rules", "减%1元").arg(shown(off->value));
+    }
     const auto &offer = std::get<QuantityOffer>(step);
     switch (offer.kind) {
     case QuantityOffer::Kind::EveryNth:
@@ -81,6 +122,18 @@ QString stepWords(const Step &step)
                 .arg(offer.count)
                 .arg(shown(*offer.tenths));
         return {};
+    case QuantityOffer::Kind::Bundle:
+        if (offer.price)
+            return QCoreApplication::translate("rules", "每%1件%2元")
+                .arg(offer.count)
+                .arg(shown(*offer.price));
+        return {};
+    case QuantityOffer::Kind::AtLeastOff:
+        if (offer.price)
+            return QCoreApplication::translate("rules", "满%1件减%2元")
+                .arg(offer.count)
+                .arg(shown(*offer.price));
+        return {};
     }
     return {};
 }
@@ -100,38 +153,147 @@ std::optional<Decimal> combinedRate(const rules::Rate &rate)
     return combined * Decimal(10);
 }
 
+const Decimal cent(1, -2);
+
+// What goods must be added before the steps so that the amount after them
+// grows by the shortfall: the shortfall over the rate the steps before
+// leave (9折 then 满300减40 at 330 needs 3.34 more), up to the cent.
+Decimal inGoods(const Decimal &shortfall, const Decimal &scale)
+{
+    if (scale == Decimal(1))
+        return shortfall;
+    const Decimal hundredfold = shortfall * Decimal(100);
+    Decimal cents = hundredfold.wholeQuotient(scale);
+    if (cents * scale < hundredfold)
+        cents = cents + Decimal(1);
+    return cents * cent;
+}
+
+// What more reaches a threshold: its words, and for a threshold of the
+// amount, how much more of it.
+struct Hint
+{
+    QString words;
+    std::optional<Decimal> need;
+};
+
+// The nearest threshold not reached of tiers that would take more off:
+// another tier (还差49元可减10元), or the next whole of a 每满 rule
+// (还差10元可再减15元).
+Hint missingTier(const Decimal &amount, const Step &step, const Tiers &tiers, const Decimal &scale,
+                 const rules::Items &items, const rules::Corner &at)
+{
+    const std::optional<Decimal> after = rules::afterStep(amount, step, items, at);
+    const Decimal off = after ? amount - *after : Decimal();
+    Hint nearest;
+    auto offer = [&](const Decimal &need, const QString &text) {
+        if (!nearest.need || need < *nearest.need)
+            nearest = {text.arg(shown(inGoods(need, scale))), need};
+    };
+    for (const Reduction &tier : tiers.tiers) {
+        const Decimal &threshold = tier.threshold.value;
+        if (tier.forEachWhole && !threshold.isZero() && !threshold.isNegative()) {
+            const Decimal next = amount.wholeQuotient(threshold) + Decimal(1);
+            Decimal nextOff = tier.amountOff.value * next;
+            if (tier.cap && nextOff > tier.cap->value)
+                nextOff = tier.cap->value;
+            if ((tier.times && next > Decimal(*tier.times)) || !(nextOff > off))
+                continue;
+            const QString more = next > Decimal(1)
+                                     ? QCoreApplication::translate("rules", "还差%1元可再减%2元")
+                                     : QCoreApplication::translate("rules", "还差%1元可减%2元");
+            offer(threshold * next - amount, more.arg(u"%1"_qs, shown(nextOff - off)));
+        } else if (amount < threshold && tier.amountOff.value > off) {
+            offer(threshold - amount, QCoreApplication::translate("rules", "还差%1元可减%2元")
+                                          .arg(u"%1"_qs, shown(tier.amountOff)));
+        }
+    }
+    return nearest;
+}
+
+Hint missing(const Decimal &amount, const Step &step, const Decimal &scale,
+             const rules::Items &items, const rules::Corner &at);
+
+// Of a choice's options, the nearest one not reached that, once reached,
+// leaves the least of them all (满100减50，满200打9折 at 150 names none:
+// 9折 on 200 leaves more than 50 off); a count of items first. Only the
+// few nearest are tried, each against the whole choice, so that a long
+// choice is described in linear time.
+Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice,
+                   const Decimal &scale, const rules::Items &items, const rules::Corner &at)
+{
+    std::vector<std::pair<Hint, const Step *>> hints;
+    for (const Step &option : choice.options) {
+        Hint hint = missing(amount, option, scale, items, at);
+        if (hint.words.isEmpty())
+            continue;
+        if (!hint.need)
+            return hint;
+        hints.emplace_back(std::move(hint), &option);
+    }
+    const auto tried = hints.begin() + std::ptrdiff_t(std::min(hints.size(), tiersNamed));
+    std::partial_sort(hints.begin(), tried, hints.end(),
+                      [](const auto &a, const auto &b) { return *a.first.need < *b.first.need; });
+    for (auto hint = hints.begin(); hint != tried; ++hint) {
+        const Decimal reached = amount + *hint->first.need;
+        const std::optional<Decimal> mine = rules::afterStep(reached, *hint->second, items, at);
+        const std::optional<Decimal> least = rules::afterStep(reached, step, items, at);
+        if (mine && least && *mine == *least)
+            return std::move(hint->first);
+    }
+    return {};
+}
+
 // How much more the amount before a step needs to reach what it does not
 // yet: the lowest threshold of a tier that takes more off, a threshold on a
-// rate, a count of items.
-QString missing(const Decimal &amount, const Step &step, const rules::Items &items,
-                const rules::Corner &at)
+// rate, a count of items, a free item not taken. Where the steps before
+// leave a part of each yuan (scale), the amount is counted in goods.
+Hint missing(const Decimal &amount, const Step &step, const Decimal &scale,
+             const rules::Items &items, const rules::Corner &at)
 {
-    if (const auto *tiers = std::get_if<Tiers>(&step)) {
-        const std::optional<Decimal> after = rules::afterStep(amount, step, items, at);
-        const Decimal off = after ? amount - *after : Decimal();
-        const Reduction *next = nullptr;
-        for (const Reduction &tier : tiers->tiers) {
-            if (amount < tier.threshold.value && tier.amountOff.value > off
-                && (!next || tier.threshold.value < next->threshold.value))
-                next = &tier;
-        }
-        if (next)
-            return QCoreApplication::translate("rules", "还差%1元可减%2元")
-                .arg(shown(next->threshold.value - amount), shown(next->amountOff));
-        return {};
-    }
+    if (const auto *tiers = std::get_if<Tiers>(&step))
+        return missingTier(amount, step, *tiers, scale, items, at);
+    if (const auto *choice = std::get_if<Choice>(&step))
+        return missingOption(amount, step, *choice, scale, items, at);
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
-        if (tenths->threshold && amount < tenths->threshold->value)
-            return QCoreApplication::translate("rules", "还差%1元可打%2折")
-                .arg(shown(tenths->threshold->value - amount), shown(tenths->value));
-        return {};
+        if (!tenths->threshold || !(amount < tenths->threshold->value))
+            return {};
+        const Decimal need = tenths->threshold->value - amount;
+        return {QCoreApplication::translate("rules", "还差%1元可打%2折")
+                    .arg(shown(inGoods(need, scale)), shown(tenths->value)),
+                need};
     }
     const auto *offer = std::get_if<QuantityOffer>(&step);
-    if (offer && offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && items.quantity
-        && items.quantity->value < Decimal(offer->count))
-        return QCoreApplication::translate("rules", "还差%1件可打%2折")
-            .arg(shown(Decimal(offer->count) - items.quantity->value), shown(*offer->tenths));
+    if (!offer || !items.quantity)
+        return {};
+    const Decimal &quantity = items.quantity->value;
+    const Decimal count(offer->count);
+    const bool short_ = quantity < count;
+    if (offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && short_)
+        return {QCoreApplication::translate("rules", "还差%1件可打%2折")
+                    .arg(shown(count - quantity), shown(*offer->tenths)),
+                {}};
+    if (offer->kind == QuantityOffer::Kind::AtLeastOff && offer->price && short_)
+        return {QCoreApplication::translate("rules", "还差%1件可减%2元")
+                    .arg(shown(count - quantity), shown(*offer->price)),
+                {}};
+    if (offer->kind == QuantityOffer::Kind::Free) {
+        const Decimal group(offer->count + offer->free);
+        const Decimal left = quantity - group * quantity.wholeQuotient(group);
+        if (left >= count)
+            return {QCoreApplication::translate("rules", "再拿%1件免费").arg(shown(group - left)),
+                    {}};
+    }
     return {};
+}
+
+// What each item comes to, to the cent, halves away from zero.
+Decimal perItem(const Decimal &amount, const Decimal &quantity)
+{
+    const Decimal magnitude = amount.isNegative() ? -amount : amount;
+    const Decimal twice = quantity * Decimal(2);
+    const Decimal cents = (magnitude * Decimal(200) + quantity).wholeQuotient(twice);
+    return amount.isNegative() ? -(cents * cent) : cents * cent;
 }
 
 QString joined(const QString &steps, const QStringList &hints)
@@ -152,22 +314,49 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
 {
     QStringList steps;
     for (const Step &step : rate.steps)
-        steps << stepWords(step);
+        steps << stepWords(step, items);
     QString words = steps.join(QCoreApplication::translate("rules", "再"));
     if (const std::optional<Decimal> combined = combinedRate(rate))
         words += QCoreApplication::translate("rules", "，合%1折").arg(shown(*combined));
 
     const std::vector<const Number *> none;
     const rules::Corner exact(none, 0);
-    Decimal amount = spent;
+    std::optional<Decimal> amount = spent;
+    Decimal scale(1);
+    // The rate before a step matters only to the steps that may name a
+    // threshold; stacked rates alone are not multiplied out twice.
+    std::size_t thresholds = 0;
+    for (const Step &step : rate.steps) {
+        const auto *tenths = std::get_if<Tenths>(&step);
+        thresholds += !std::holds_alternative<AmountOff>(step) && !(tenths && !tenths->threshold);
+    }
     QStringList hints;
     for (const Step &step : rate.steps) {
-        if (const QString hint = missing(amount, step, items, exact); !hint.isEmpty())
+        // After a rate of 0 no goods reach a threshold.
+        const QString hint =
+            scale > Decimal() ? missing(*amount, step, scale, items, exact).words : QString();
+        if (!hint.isEmpty())
             hints << hint;
-        const std::optional<Decimal> after = rules::afterStep(amount, step, items, exact);
-        if (!after)
+        amount = rules::afterStep(*amount, step, items, exact);
+        if (!amount)
             break;
-        amount = *after;
+        const auto *tenths = std::get_if<Tenths>(&step);
+        if (tenths && !tenths->threshold) {
+            if (thresholds > 0)
+                scale = scale * tenths->value.value * Decimal(1, -1);
+        } else if (!std::holds_alternative<AmountOff>(step)) {
+            --thresholds;
+        }
+    }
+    if (amount && items.quantity && items.quantity->value > Decimal(1))
+        words += QCoreApplication::translate("rules", "，合每件%1元")
+                     .arg(shown(perItem(*amount, items.quantity->value)));
+    if (!rate.notes.isEmpty()) {
+        const QStringList notes = rate.notes.mid(0, tiersNamed);
+        QString all = notes.join(QCoreApplication::translate("rules", "、"));
+        if (rate.notes.size() > notes.size())
+            all += QCoreApplication::translate("rules", "等%1条").arg(rate.notes.size());
+        words += QCoreApplication::translate("rules", "；未计入：%1").arg(all);
     }
     return {words, hints};
 }

@@ -414,6 +414,41 @@ void TestCalculation::deals_data()
     spent("threshold on a rate not reached", u"999"_qs, u"满1000元8.8折"_qs, u"999"_qs, u"0"_qs);
     spent("traditional", u"350"_qs, u"滿300減40"_qs, u"310"_qs, u"40"_qs);
     spent("words after a whole rule", u"350"_qs, u"满300减40（限自营）"_qs, u"310"_qs, u"40"_qs);
+    spent("percent off", u"200"_qs, u"8% off"_qs, u"184"_qs, u"16"_qs);
+    spent("percent with 减", u"200"_qs, u"减20%"_qs, u"160"_qs, u"40"_qs);
+    spent("percent with a minus", u"200"_qs, u"-20%"_qs, u"160"_qs, u"40"_qs);
+    spent("red packet", u"30"_qs, u"3元红包"_qs, u"27"_qs, u"3"_qs);
+    spent("Hong Kong dollars off", u"300"_qs, u"HK$30 off"_qs, u"270"_qs, u"30"_qs);
+    spent("member price", u"200"_qs, u"会员价95折"_qs, u"190"_qs, u"10"_qs);
+    spent("Taiwan's discount price", u"200"_qs, u"折價50"_qs, u"150"_qs, u"50"_qs);
+    spent("at once from a threshold", u"500"_qs, u"满500立减50"_qs, u"450"_qs, u"50"_qs);
+    spent("rate from a threshold", u"800"_qs, u"满800享9折"_qs, u"720"_qs, u"80"_qs);
+    spent("no top in brackets", u"900"_qs, u"满300减30（上不封顶）"_qs, u"810"_qs, u"90"_qs);
+    spent("whole hall", u"200"_qs, u"全館9折"_qs, u"180"_qs, u"20"_qs);
+    spent("Taiwan's threshold", u"2000"_qs, u"滿2000折200"_qs, u"1800"_qs, u"200"_qs);
+    spent("thousand and hundred", u"1500"_qs, u"滿千折百"_qs, u"1400"_qs, u"100"_qs);
+    spent("bought over", u"500"_qs, u"買滿$500減$50"_qs, u"450"_qs, u"50"_qs);
+    spent("cap in times", u"590"_qs, u"每满100减15，最多减3次"_qs, u"545"_qs, u"45"_qs);
+    spent("coupon below its threshold", u"299"_qs, u"20元券满300可用"_qs, u"299"_qs, u"0"_qs);
+    spent("coupon at its threshold", u"300"_qs, u"20元券满300可用"_qs, u"280"_qs, u"20"_qs);
+    spent("rate and a rule side by side", u"400"_qs, u"9折，满300减40"_qs, u"320"_qs, u"80"_qs);
+    spent("rate tiers", u"1000"_qs, u"满500打9折，满1000打8折"_qs, u"800"_qs, u"200"_qs);
+    spent("rate tiers, the lower reached", u"600"_qs, u"满500打9折，满1000打8折"_qs, u"540"_qs,
+          u"60"_qs);
+    spent("price cut without items", u"300"_qs, u"直降10"_qs, u"290"_qs, u"10"_qs);
+    items("any chosen", u"3"_qs, u"任選3件8折"_qs, u"300"_qs, u"240"_qs, u"60"_qs);
+    items("bundle and one more", u"3"_qs, u"2件99元"_qs, u"300"_qs, u"199"_qs, u"101"_qs);
+    items("item tiers, top", u"3"_qs, u"满2件9折，满3件8折"_qs, u"300"_qs, u"240"_qs, u"60"_qs);
+    items("item tiers, lower", u"2"_qs, u"满2件9折，满3件8折"_qs, u"200"_qs, u"180"_qs, u"20"_qs);
+    items("items, amount off", u"2"_qs, u"满2件减20"_qs, u"200"_qs, u"180"_qs, u"20"_qs);
+    items("three, one free", u"3"_qs, u"满3件免1件"_qs, u"300"_qs, u"200"_qs, u"100"_qs);
+    items("each item", u"3"_qs, u"每件减10元"_qs, u"300"_qs, u"270"_qs, u"30"_qs);
+    items("price cut for each item", u"3"_qs, u"直降10"_qs, u"300"_qs, u"270"_qs, u"30"_qs);
+    items("second cup", u"2"_qs, u"第二杯半价"_qs, u"200"_qs, u"150"_qs, u"50"_qs);
+    items("second for a yuan", u"2"_qs, u"第2个1元"_qs, u"200"_qs, u"101"_qs, u"99"_qs);
+    items("buy two get one free", u"3"_qs, u"buy 2 get 1 free"_qs, u"300"_qs, u"200"_qs, u"100"_qs);
+    items("second item half price", u"2"_qs, u"2nd item half price"_qs, u"200"_qs, u"150"_qs,
+          u"50"_qs);
     items("second half price", u"2"_qs, u"第二件半价"_qs, u"200"_qs, u"150"_qs, u"50"_qs);
     items("second half price of three", u"3"_qs, u"第二件半价"_qs, u"300"_qs, u"250"_qs, u"50"_qs);
     items("second half price of four", u"4"_qs, u"第2件5折"_qs, u"400"_qs, u"300"_qs, u"100"_qs);
@@ -492,17 +527,68 @@ void TestCalculation::reading_data()
     QTest::newRow("cap") << spent(u"900"_qs, u"每满300减40最多减80"_qs)
                          << u"每满300元减40元，最多减80元"_qs;
     QTest::newRow("threshold after a rate")
-        << spent(u"240"_qs, u"8折+满200减20"_qs) << u"8折再满200元减20元；还差8元可减20元"_qs;
+        << spent(u"240"_qs, u"8折+满200减20"_qs) << u"8折再满200元减20元；还差10元可减20元"_qs;
     QTest::newRow("threshold on a rate")
         << spent(u"900"_qs, u"满1000元8.8折"_qs) << u"满1000元打8.8折；还差100元可打8.8折"_qs;
     QTest::newRow("amount off") << spent(u"500"_qs, u"立减50"_qs) << u"减50元"_qs;
     QTest::newRow("second half price")
-        << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"第二件半价"_qs) << u"第2件5折"_qs;
+        << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"第二件半价"_qs)
+        << u"第2件5折，合每件83.33元"_qs;
     QTest::newRow("items not reached")
         << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"满3件7折"_qs)
-        << u"满3件打7折；还差1件可打7折"_qs;
+        << u"满3件打7折，合每件100元；还差1件可打7折"_qs;
     QTest::newRow("buy one get one")
-        << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"買一送一"_qs) << u"买1送1"_qs;
+        << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"買一送一"_qs)
+        << u"买1送1，合每件50元"_qs;
+    QTest::newRow("percentage off") << spent(u"200"_qs, u"减20%"_qs) << u"减20%，合8折"_qs;
+    QTest::newRow("percentage off from a threshold")
+        << spent(u"200"_qs, u"满300减10%"_qs) << u"满300元减10%，合9折；还差100元可打9折"_qs;
+    QTest::newRow("bare number above ten") << spent(u"100"_qs, u"85"_qs) << u"原价的850%"_qs;
+    QTest::newRow("shortfall in goods after a rate")
+        << spent(u"330"_qs, u"9折再满300减40"_qs) << u"9折再满300元减40元；还差3.34元可减40元"_qs;
+    QTest::newRow("shortfall after an amount off") << spent(u"280"_qs, u"立减10再满300减40"_qs)
+                                                   << u"减10元再满300元减40元；还差30元可减40元"_qs;
+    QTest::newRow("next whole of a for-each rule")
+        << spent(u"590"_qs, u"每满100减15"_qs) << u"每满100元减15元；还差10元可再减15元"_qs;
+    QTest::newRow("first whole of a for-each rule")
+        << spent(u"50"_qs, u"每满100减15"_qs) << u"每满100元减15元；还差50元可减15元"_qs;
+    QTest::newRow("for-each rule at its cap")
+        << spent(u"590"_qs, u"每满100减15，最多减3次"_qs) << u"每满100元减15元，最多减3次"_qs;
+    QTest::newRow("for-each rule below its cap")
+        << spent(u"250"_qs, u"每满100减15，封顶45"_qs)
+        << u"每满100元减15元，最多减45元；还差50元可再减15元"_qs;
+    QTest::newRow("free item not taken")
+        << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs, u"买二送一"_qs)
+        << u"买2送1，合每件100元；再拿1件免费"_qs;
+    QTest::newRow("listed price cut for each item")
+        << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"直降10"_qs)
+        << u"每件直降10元，合每件90元"_qs;
+    QTest::newRow("item tiers") << boxes(u"100"_qs, u"2"_qs, u""_qs, u""_qs, u""_qs,
+                                         u"满2件9折，满3件8折"_qs)
+                                << u"满2件打9折、满3件打8折，合每件90元；还差1件可打8折"_qs;
+    QTest::newRow("bundle") << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"2件99元"_qs)
+                            << u"每2件99元，合每件66.33元"_qs;
+    QTest::newRow("items short of an amount off")
+        << boxes(u"100"_qs, u"1"_qs, u""_qs, u""_qs, u""_qs, u"满2件减20"_qs)
+        << u"满2件减20元；还差1件可减20元"_qs;
+    QTest::newRow("each item") << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs,
+                                        u"每件减10元"_qs)
+                               << u"每件减10元，合每件90元"_qs;
+    QTest::newRow("each item's share of a reduction")
+        << boxes(u"100"_qs, u"3"_qs, u""_qs, u""_qs, u""_qs, u"满300减40"_qs)
+        << u"满300元减40元，合每件86.67元"_qs;
+    QTest::newRow("option that would leave more")
+        << spent(u"150"_qs, u"满100减50，满200打9折"_qs) << u"满100元减50元、满200元打9折"_qs;
+    QTest::newRow("option that would leave less")
+        << spent(u"150"_qs, u"满100减10，满200打8折"_qs)
+        << u"满100元减10元、满200元打8折；还差50元可打8折"_qs;
+    QTest::newRow("many rate tiers")
+        << spent(u"10"_qs, u"满1打9折，满2打8折，满3打7折，满4打6折"_qs)
+        << u"满1元打9折、满2元打8折、满3元打7折等4档"_qs;
+    QTest::newRow("many notes") << spent(u"10"_qs, u"9折（一）（二）（三）（四）"_qs)
+                                << u"9折；未计入：（一）、（二）、（三）等4条"_qs;
+    QTest::newRow("note not counted") << spent(u"350"_qs, u"满300减40（每人限1次）"_qs)
+                                      << u"满300元减40元；未计入：（每人限1次）"_qs;
     QTest::newRow("rate from what is paid")
         << boxes(u""_qs, u""_qs, u"300"_qs, u"216"_qs, u""_qs, u""_qs) << u"7.2折"_qs;
     QTest::newRow("reminder") << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs, u""_qs)
@@ -539,6 +625,20 @@ void TestCalculation::nothingChanges_data()
     QTest::newRow("tier it cannot read")
         << boxes(u""_qs, u""_qs, u"500"_qs, u"a"_qs, u"b"_qs, u"满99-10，满199送30"_qs) << unread
         << u"满199送30"_qs << rate;
+    QTest::newRow("rate beyond ten")
+        << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"120折"_qs) << unread << u"120折"_qs
+        << rate;
+    QTest::newRow("bare percentage")
+        << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"20%"_qs) << unread << u"20%"_qs
+        << rate;
+    QTest::newRow("slip for zhe") << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"95着"_qs)
+                                  << unread << u"95着"_qs << rate;
+    QTest::newRow("amount reached without its amount")
+        << boxes(u""_qs, u""_qs, u"2000"_qs, u"a"_qs, u"b"_qs, u"滿額折100"_qs) << unread
+        << u"滿額折100"_qs << rate;
+    QTest::newRow("each item without items")
+        << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"每件减10元"_qs) << noItems
+        << u"每件减10元"_qs << rate;
     QTest::newRow("quantity missing")
         << boxes(u"100"_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"第二件半价"_qs) << noItems
         << u"第二件半价"_qs << rate;

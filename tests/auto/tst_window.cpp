@@ -613,7 +613,7 @@ void TestWindow::focusAfterMessage_data()
     QTest::newRow("unread step") << u"100"_qs << u"2"_qs << u"8折再送礼品"_qs << int(Box::Rate)
                                  << u"再送礼品"_qs;
     QTest::newRow("unread between spaces")
-        << u"100"_qs << u"2"_qs << u" 满300减40  8折 "_qs << int(Box::Rate) << u"8折"_qs;
+        << u"100"_qs << u"2"_qs << u" 满300减40元8折 "_qs << int(Box::Rate) << u"8折"_qs;
     QTest::newRow("long unread part, all of it")
         << u"100"_qs << u"2"_qs << u"8折再"_qs + QString(40, u'送') << int(Box::Rate)
         << u"再"_qs + QString(40, u'送');
