@@ -5,8 +5,10 @@
 #include "numbers/decimal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace numbers {
 
@@ -24,11 +26,47 @@ constexpr std::uint64_t smallPowerOfTen(int exponent)
     return power;
 }
 
-cpp_int powerOfTen(std::int64_t exponent)
+// The large powers last asked for: a click asks for the same few again and
+// again (a long number's length, its length less a price's), and each one
+// of a million digits takes as long to make as reading its digits.
+class RecentPowers
 {
+public:
+    const cpp_int &operator()(std::int64_t exponent)
+    {
+        const auto found = std::find_if(m_powers.begin(), m_powers.end(),
+                                        [exponent](const auto &p) { return p.first == exponent; });
+        if (found != m_powers.end()) {
+            std::rotate(m_powers.begin(), found, found + 1);
+        } else {
+            if (m_powers.size() == kept)
+                m_powers.pop_back();
+            m_powers.emplace(
+                m_powers.begin(), exponent,
+                boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent)));
+        }
+        return m_powers.front().second;
+    }
+
+private:
+    static constexpr std::size_t kept = 8;
+    std::vector<std::pair<std::int64_t, cpp_int>> m_powers;
+};
+
+// Ten to a power that is not negative. The power stays only until the
+// next one is asked for.
+const cpp_int &powerOfTen(std::int64_t exponent)
+{
+    thread_local const std::vector<cpp_int> small = [] {
+        std::vector<cpp_int> powers;
+        for (int i = 0; i < smallPowers; ++i)
+            powers.emplace_back(smallPowerOfTen(i));
+        return powers;
+    }();
     if (exponent < smallPowers)
-        return cpp_int(smallPowerOfTen(static_cast<int>(exponent)));
-    return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
+        return small[static_cast<std::size_t>(exponent)];
+    thread_local RecentPowers recent;
+    return recent(exponent);
 }
 
 // At least how many decimal digits a positive integer has, from its bits:
@@ -37,6 +75,68 @@ std::int64_t fewestDigits(const cpp_int &magnitude)
 {
     const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
     return (bits - 1) * 30102999 / 100000000 + 1;
+}
+
+// How many decimal digits a positive integer has. Its 64 leading bits give
+// its logarithm to far better than a millionth; only where that lies so
+// close to a whole number is it compared with the power of ten itself.
+std::int64_t digitCount(const cpp_int &magnitude)
+{
+    const std::int64_t fewest = fewestDigits(magnitude);
+    const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
+    if (bits > 64) {
+        const auto leading = static_cast<std::uint64_t>(magnitude >> (bits - 64));
+        const double logarithm = std::log10(static_cast<double>(leading))
+                                 + static_cast<double>(bits - 64) * std::log10(2.0);
+        const double below = std::floor(logarithm - 1e-6);
+        if (below == std::floor(logarithm + 1e-6))
+            return static_cast<std::int64_t>(below) + 1;
+    }
+    return magnitude >= powerOfTen(fewest) ? fewest + 1 : fewest;
+}
+
+// Eighteen decimal digits, the most a 64-bit integer always holds, are read
+// at a time; the runs are then joined pairwise, halves of ever larger
+// powers of ten, so that the long products fall to Boost's fast
+// multiplication rather than a million digits being taken one run at a time.
+constexpr std::size_t runDigits = 18;
+
+// Ten to the power of runDigits × 2^level.
+const cpp_int &runPower(std::size_t level)
+{
+    thread_local std::vector<cpp_int> powers{cpp_int(smallPowerOfTen(runDigits))};
+    while (powers.size() <= level)
+        powers.push_back(powers.back() * powers.back());
+    return powers[level];
+}
+
+std::uint64_t shortValue(std::string_view digits)
+{
+    std::uint64_t value = 0;
+    for (char c : digits)
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return value;
+}
+
+cpp_int longValue(std::string_view digits)
+{
+    // The runs, the lowest first.
+    std::vector<cpp_int> parts;
+    parts.reserve(digits.size() / runDigits + 1);
+    for (std::size_t end = digits.size(); end > 0;) {
+        const std::size_t begin = end > runDigits ? end - runDigits : 0;
+        parts.emplace_back(shortValue(digits.substr(begin, end - begin)));
+        end = begin;
+    }
+    for (std::size_t level = 0; parts.size() > 1; ++level) {
+        std::size_t joined = 0;
+        for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+            parts[joined++] = parts[i] + parts[i + 1] * runPower(level);
+        if (parts.size() % 2 != 0)
+            parts[joined++] = std::move(parts.back());
+        parts.resize(joined);
+    }
+    return std::move(parts.front());
 }
 
 // The two coefficients over the lower of the two exponents.
@@ -72,17 +172,9 @@ Decimal Decimal::fromDigits(std::string_view digits, std::int64_t exponent, bool
     if (first == std::string_view::npos)
         return {};
     digits.remove_prefix(first);
-    // A price's few digits go the short way; cpp_int would read a leading 0
-    // as octal.
-    cpp_int coefficient;
-    if (digits.size() < smallPowers) {
-        std::uint64_t value = 0;
-        for (char c : digits)
-            value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        coefficient = value;
-    } else {
-        coefficient = cpp_int(std::string(digits));
-    }
+    // A price's few digits go the short way.
+    cpp_int coefficient =
+        digits.size() < smallPowers ? cpp_int(shortValue(digits)) : longValue(digits);
     if (negative)
         coefficient = -coefficient;
     return {std::move(coefficient), exponent};
@@ -92,11 +184,7 @@ std::int64_t Decimal::leadingExponent() const
 {
     if (isZero())
         return 0;
-    const cpp_int magnitude = abs(m_coefficient);
-    std::int64_t digits = fewestDigits(magnitude);
-    if (magnitude >= powerOfTen(digits))
-        ++digits;
-    return digits - 1 + m_exponent;
+    return digitCount(abs(m_coefficient)) - 1 + m_exponent;
 }
 
 Decimal Decimal::operator-() const
