@@ -5,8 +5,10 @@
 #include "numbers/decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,25 +28,44 @@ constexpr std::uint64_t smallPowerOfTen(int exponent)
     return power;
 }
 
+// Ten to a large power: five to it, a number of a third fewer bits, moved
+// up as many bits.
+cpp_int largePowerOfTen(std::int64_t exponent)
+{
+    const auto power = static_cast<unsigned>(exponent);
+    return boost::multiprecision::pow(cpp_int(5), power) << power;
+}
+
 // The large powers last asked for: a click asks for the same few again and
 // again (a long number's length, its length less a price's), and each one
-// of a million digits takes as long to make as reading its digits.
+// of a million digits takes as long to make as reading its digits. One a
+// few places from one kept is made from that one in a single short step.
 class RecentPowers
 {
 public:
     const cpp_int &operator()(std::int64_t exponent)
     {
-        const auto found = std::find_if(m_powers.begin(), m_powers.end(),
-                                        [exponent](const auto &p) { return p.first == exponent; });
-        if (found != m_powers.end()) {
-            std::rotate(m_powers.begin(), found, found + 1);
-        } else {
-            if (m_powers.size() == kept)
-                m_powers.pop_back();
-            m_powers.emplace(
-                m_powers.begin(), exponent,
-                boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent)));
+        auto nearest = m_powers.end();
+        for (auto at = m_powers.begin(); at != m_powers.end(); ++at) {
+            const std::int64_t apart = std::abs(at->first - exponent);
+            if (apart < smallPowers
+                && (nearest == m_powers.end() || apart < std::abs(nearest->first - exponent)))
+                nearest = at;
         }
+        if (nearest != m_powers.end() && nearest->first == exponent) {
+            std::rotate(m_powers.begin(), nearest, nearest + 1);
+            return m_powers.front().second;
+        }
+        cpp_int power;
+        if (nearest == m_powers.end())
+            power = largePowerOfTen(exponent);
+        else if (nearest->first < exponent)
+            power = nearest->second * smallPowerOfTen(int(exponent - nearest->first));
+        else
+            power = nearest->second / smallPowerOfTen(int(nearest->first - exponent));
+        if (m_powers.size() == kept)
+            m_powers.pop_back();
+        m_powers.emplace(m_powers.begin(), exponent, std::move(power));
         return m_powers.front().second;
     }
 
@@ -77,14 +98,46 @@ std::int64_t fewestDigits(const cpp_int &magnitude)
     return (bits - 1) * 30102999 / 100000000 + 1;
 }
 
+// The magnitude of an integer as 64 bits, where it fits: most numbers a
+// shop prints, and every rounded result.
+static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(std::uint64_t));
+std::optional<std::uint64_t> shortMagnitude(const cpp_int &value)
+{
+    if (value.backend().size() != 1)
+        return std::nullopt;
+    return *value.backend().limbs();
+}
+
+int shortDigitCount(std::uint64_t value)
+{
+    int digits = 1;
+    while (digits < smallPowers && value >= smallPowerOfTen(digits))
+        ++digits;
+    return digits;
+}
+
+// The decimal digits of a positive integer.
+std::string digitsOf(const cpp_int &magnitude)
+{
+    if (const std::optional<std::uint64_t> value = shortMagnitude(magnitude)) {
+        char buffer[smallPowers];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *value);
+        return std::string(buffer, written.ptr);
+    }
+    return magnitude.str();
+}
+
 // How many decimal digits a positive integer has. Its 64 leading bits give
 // its logarithm to far better than a millionth; only where that lies so
 // close to a whole number is it compared with the power of ten itself.
 std::int64_t digitCount(const cpp_int &magnitude)
 {
+    if (const std::optional<std::uint64_t> value = shortMagnitude(magnitude))
+        return shortDigitCount(*value);
     const std::int64_t fewest = fewestDigits(magnitude);
     const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
-    if (bits > 64) {
+    // Past 2^32 bits the double's error would near the margin.
+    if (bits < (std::int64_t(1) << 32)) {
         const auto leading = static_cast<std::uint64_t>(magnitude >> (bits - 64));
         const double logarithm = std::log10(static_cast<double>(leading))
                                  + static_cast<double>(bits - 64) * std::log10(2.0);
@@ -96,15 +149,19 @@ std::int64_t digitCount(const cpp_int &magnitude)
 }
 
 // Eighteen decimal digits, the most a 64-bit integer always holds, are read
-// at a time; the runs are then joined pairwise, halves of ever larger
-// powers of ten, so that the long products fall to Boost's fast
-// multiplication rather than a million digits being taken one run at a time.
+// at a time, a block of them one after the other; the blocks are then
+// joined pairwise, halves of ever larger powers of ten, so that the long
+// products fall to Boost's fast multiplication rather than a million
+// digits being taken one run at a time.
 constexpr std::size_t runDigits = 18;
+constexpr std::size_t blockDigits = runDigits * 32; // below Boost's fast products
 
-// Ten to the power of runDigits × 2^level.
-const cpp_int &runPower(std::size_t level)
+// Five to the power of blockDigits × 2^level: ten to it is this moved up as
+// many bits.
+const cpp_int &blockFivePower(std::size_t level)
 {
-    thread_local std::vector<cpp_int> powers{cpp_int(smallPowerOfTen(runDigits))};
+    thread_local std::vector<cpp_int> powers{
+        boost::multiprecision::pow(cpp_int(5), static_cast<unsigned>(blockDigits))};
     while (powers.size() <= level)
         powers.push_back(powers.back() * powers.back());
     return powers[level];
@@ -118,20 +175,32 @@ std::uint64_t shortValue(std::string_view digits)
     return value;
 }
 
+cpp_int blockValue(std::string_view digits)
+{
+    const std::size_t head = digits.size() % runDigits;
+    cpp_int value = shortValue(digits.substr(0, head));
+    for (std::size_t at = head; at < digits.size(); at += runDigits) {
+        value *= smallPowerOfTen(runDigits);
+        value += shortValue(digits.substr(at, runDigits));
+    }
+    return value;
+}
+
 cpp_int longValue(std::string_view digits)
 {
-    // The runs, the lowest first.
+    // The blocks, the lowest first.
     std::vector<cpp_int> parts;
-    parts.reserve(digits.size() / runDigits + 1);
+    parts.reserve(digits.size() / blockDigits + 1);
     for (std::size_t end = digits.size(); end > 0;) {
-        const std::size_t begin = end > runDigits ? end - runDigits : 0;
-        parts.emplace_back(shortValue(digits.substr(begin, end - begin)));
+        const std::size_t begin = end > blockDigits ? end - blockDigits : 0;
+        parts.push_back(blockValue(digits.substr(begin, end - begin)));
         end = begin;
     }
     for (std::size_t level = 0; parts.size() > 1; ++level) {
         std::size_t joined = 0;
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-            parts[joined++] = parts[i] + parts[i + 1] * runPower(level);
+            parts[joined++] =
+                parts[i] + ((parts[i + 1] * blockFivePower(level)) << (blockDigits << level));
         if (parts.size() % 2 != 0)
             parts[joined++] = std::move(parts.back());
         parts.resize(joined);
@@ -173,8 +242,9 @@ Decimal Decimal::fromDigits(std::string_view digits, std::int64_t exponent, bool
         return {};
     digits.remove_prefix(first);
     // A price's few digits go the short way.
-    cpp_int coefficient =
-        digits.size() < smallPowers ? cpp_int(shortValue(digits)) : longValue(digits);
+    cpp_int coefficient = digits.size() < smallPowers    ? cpp_int(shortValue(digits))
+                          : digits.size() <= blockDigits ? blockValue(digits)
+                                                         : longValue(digits);
     if (negative)
         coefficient = -coefficient;
     return {std::move(coefficient), exponent};
@@ -287,6 +357,22 @@ Decimal Decimal::rounded(int digits) const
         magnitude /= powerOfTen(dropped);
         exponent += dropped;
     }
+    // Rounded to a box's 15 digits, what is left fits in 64 bits.
+    const std::optional<std::uint64_t> value = shortMagnitude(magnitude);
+    if (value && digits <= smallPowers - 3) {
+        std::uint64_t kept = *value;
+        const int extra = shortDigitCount(kept) - digits;
+        if (extra > 0) {
+            const std::uint64_t unit = smallPowerOfTen(extra);
+            const bool up = kept % unit >= unit / 2;
+            kept = kept / unit + (up ? 1 : 0);
+            exponent += extra;
+        }
+        cpp_int coefficient(kept);
+        if (isNegative())
+            coefficient = -coefficient;
+        return {std::move(coefficient), exponent};
+    }
     std::string text = magnitude.str();
     if (text.size() > static_cast<std::size_t>(digits)) {
         const bool up = text[static_cast<std::size_t>(digits)] >= '5';
@@ -309,7 +395,7 @@ std::string Decimal::toString() const
 {
     if (isZero())
         return "0";
-    std::string digits = cpp_int(abs(m_coefficient)).str();
+    std::string digits = digitsOf(abs(m_coefficient));
     std::int64_t exponent = m_exponent;
     const auto last = digits.find_last_not_of('0');
     exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
