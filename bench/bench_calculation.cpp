@@ -546,6 +546,18 @@ void toNumberFullWidth(benchmark::State &state)
 }
 BENCHMARK(toNumberFullWidth);
 
+// A number of state.range(0) digits read whole, as a click reads one whose
+// far digits decide its rounding.
+void toNumberWhole(benchmark::State &state)
+{
+    const auto length = static_cast<qsizetype>(state.range(0));
+    const QString text = QStringLiteral("0.") + QString(length - 2, u'3');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numbers::toNumber(text, numbers::Precision::All));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(toNumberWhole)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();
+
 void toTextPlain(benchmark::State &state)
 {
     const numbers::Decimal value(12345678, -4);
