@@ -654,11 +654,11 @@ void clickOnLong(benchmark::State &state, const calculation::BoxTexts &start)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-// Each is timed once at a size: the longest take seconds where they grow
-// too fast.
+// The longest take seconds where they grow too fast: those are timed once,
+// the shorter for a tenth of a second.
 void longInputs(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->RangeMultiplier(4)->Range(10'000, 1'000'000)->Iterations(1)->Complexity();
+    benchmark->RangeMultiplier(4)->Range(10'000, 1'000'000)->MinTime(0.1)->Complexity();
 }
 
 // 9.9折再9.9折再…: a step of a rule for every five characters, each on what

@@ -99,7 +99,8 @@ std::int64_t fewestDigits(const cpp_int &magnitude)
 }
 
 // The magnitude of an integer as 64 bits, where it fits: most numbers a
-// shop prints, and every rounded result.
+// shop prints, and every rounded result. Boost keeps the sign apart from
+// the limbs.
 static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(std::uint64_t));
 std::optional<std::uint64_t> shortMagnitude(const cpp_int &value)
 {
@@ -116,15 +117,15 @@ int shortDigitCount(std::uint64_t value)
     return digits;
 }
 
-// The decimal digits of a positive integer.
-std::string digitsOf(const cpp_int &magnitude)
+// The decimal digits of an integer's magnitude.
+std::string digitsOf(const cpp_int &value)
 {
-    if (const std::optional<std::uint64_t> value = shortMagnitude(magnitude)) {
+    if (const std::optional<std::uint64_t> magnitude = shortMagnitude(value)) {
         char buffer[smallPowers];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *value);
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *magnitude);
         return std::string(buffer, written.ptr);
     }
-    return magnitude.str();
+    return cpp_int(abs(value)).str();
 }
 
 // How many decimal digits a positive integer has. Its 64 leading bits give
@@ -254,6 +255,8 @@ std::int64_t Decimal::leadingExponent() const
 {
     if (isZero())
         return 0;
+    if (const std::optional<std::uint64_t> value = shortMagnitude(m_coefficient))
+        return shortDigitCount(*value) - 1 + m_exponent;
     return digitCount(abs(m_coefficient)) - 1 + m_exponent;
 }
 
@@ -395,7 +398,7 @@ std::string Decimal::toString() const
 {
     if (isZero())
         return "0";
-    std::string digits = digitsOf(abs(m_coefficient));
+    std::string digits = digitsOf(m_coefficient);
     std::int64_t exponent = m_exponent;
     const auto last = digits.find_last_not_of('0');
     exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
