@@ -408,7 +408,11 @@ std::string Decimal::toString() const
     const std::int64_t exp10 = ndigits - 1 + exponent;
     const std::int64_t fractionDigits = std::max<std::int64_t>(0, -exponent);
 
-    std::string out = isNegative() ? "-" : "";
+    // Written in place: every click writes a few of these.
+    std::string out;
+    out.reserve(digits.size() + 24);
+    if (isNegative())
+        out += '-';
     if (exp10 < 15 && fractionDigits <= 15) {
         if (exp10 < 0) {
             out += "0.";
@@ -416,25 +420,26 @@ std::string Decimal::toString() const
             out += digits;
         } else {
             const std::int64_t whole = exp10 + 1;
-            out += digits.substr(0, static_cast<std::size_t>(std::min(whole, ndigits)));
+            out.append(digits, 0, static_cast<std::size_t>(std::min(whole, ndigits)));
             if (whole > ndigits)
                 out.append(static_cast<std::size_t>(whole - ndigits), '0');
             if (ndigits > whole) {
                 out += '.';
-                out += digits.substr(static_cast<std::size_t>(whole));
+                out.append(digits, static_cast<std::size_t>(whole));
             }
         }
     } else {
         out += digits[0];
         if (ndigits > 1) {
             out += '.';
-            out += digits.substr(1);
+            out.append(digits, 1);
         }
         out += exp10 < 0 ? "E-" : "E+";
         const std::int64_t magnitude = std::abs(exp10);
         if (magnitude < 10)
             out += '0';
-        out += std::to_string(magnitude);
+        char buffer[24];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr);
     }
     return out;
 }
