@@ -46,6 +46,7 @@ private Q_SLOTS:
     void arithmetic();
     void digitsReadWhole_data();
     void digitsReadWhole();
+    void digitsAgreeWithBoost();
     void toText_data();
     void toText();
     void unwritable();
@@ -411,6 +412,23 @@ void TestNumberText::digitsReadWhole()
     QCOMPARE(head <= value, true);
     QCOMPARE(head == value, digits.back() == u'0');
     QCOMPARE(negative <= -head, true);
+}
+
+// Random digits of every length up to a few blocks read as Boost's own
+// conversion reads them, one digit at a time.
+void TestNumberText::digitsAgreeWithBoost()
+{
+    QRandomGenerator random(20270102);
+    for (int length = 1; length <= 2000; length += random.bounded(1, 8)) {
+        std::string digits(static_cast<std::size_t>(length), '0');
+        for (char &digit : digits)
+            digit = static_cast<char>('0' + random.bounded(10));
+        // Boost would read a leading 0 as octal.
+        digits.front() = static_cast<char>('1' + random.bounded(9));
+        const boost::multiprecision::cpp_int expected(digits);
+        QCOMPARE(Decimal::fromDigits(digits, 0, false).coefficient(), expected);
+        QCOMPARE(Decimal::fromDigits("00" + digits, 0, true).coefficient(), -expected);
+    }
 }
 
 void TestNumberText::toText_data()
