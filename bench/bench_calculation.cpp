@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The conversions, one whole click of the calculation, and the calculation
-// over inputs from 10 to 1,000,000 characters, plain numbers in every box
-// or a rate box of rules (its cost should grow linearly). The cases marked
-// OldBinary run the same click through the binary doubles of 51dfa27, the
-// speed the exact decimals are held to. Run: scripts/bench calculation
+// over inputs from 10 to 1,000,000 characters, plain numbers in every box,
+// a rate box of rules or words before a price (its cost should grow
+// linearly). The cases marked OldBinary run the same click through the
+// binary doubles of 51dfa27, the speed the exact decimals are held to.
+// Run: scripts/bench calculation
 #include "calculation/calculation.h"
 #include "numbers/numbertext.h"
 
@@ -643,7 +644,7 @@ void clickOverLongRateRules(benchmark::State &state)
 BENCHMARK(clickOverLongRateRules)->RangeMultiplier(10)->Range(10, 1'000'000)->Complexity();
 
 // One click over boxes whose one long text has state.range(0) characters:
-// the inputs whose cost grew faster than their length.
+// every character of it looked at.
 void clickOnLong(benchmark::State &state, const calculation::BoxTexts &start)
 {
     for (auto _ : state) {
@@ -653,6 +654,20 @@ void clickOnLong(benchmark::State &state, const calculation::BoxTexts &start)
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
+
+// The amount spent holding state.range(0) characters of campaign words
+// before its price, as a shop page's text pasted whole: every word looked
+// at once.
+void clickOverLongPriceWords(benchmark::State &state)
+{
+    const auto length = static_cast<qsizetype>(state.range(0));
+    const QString price = QStringLiteral(" ¥59.9");
+    const QString words =
+        QStringLiteral("限时秒杀百亿补贴").repeated(length / 8 + 1).first(length - price.size());
+    clickOnLong(state,
+                {QString(), QString(), words + price, QString(), QString(), QStringLiteral("9")});
+}
+BENCHMARK(clickOverLongPriceWords)->RangeMultiplier(10)->Range(10, 1'000'000)->Complexity();
 
 // The longest take seconds where they grow too fast: those are timed once,
 // the shorter for a tenth of a second.

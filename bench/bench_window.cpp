@@ -46,16 +46,13 @@ public:
     {
         if (!m_fixture.show(true))
             qFatal("the window was never active");
-        const char *const names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-        for (int i = 0; i < 6; ++i) {
-            m_boxes[i] = m_fixture.box(names[i]);
-            m_boxes[i]->installEventFilter(&m_paints);
-        }
+        for (Box which : allBoxes)
+            m_fixture.box(which)->installEventFilter(&m_paints);
         settle();
     }
 
-    QLineEdit *box(int number) const { return m_boxes[number - 1]; }
-    QPushButton *command1() const { return m_fixture.button(); }
+    TextBox *box(Box which) const { return m_fixture.box(which); }
+    QPushButton *calculate() const { return m_fixture.button(); }
     long paints() const { return m_paints.paints; }
     void countPaints(bool on) { m_paints.counting = on; }
     // The message boxes asked for; the results told to a screen reader are not.
@@ -76,7 +73,6 @@ public:
 
 private:
     WindowFixture m_fixture;
-    std::array<QLineEdit *, 6> m_boxes{};
     PaintCounter m_paints;
 };
 
@@ -122,7 +118,7 @@ void setCounters(benchmark::State &state, const Window &window, long paintsBefor
 void typePrice(benchmark::State &state)
 {
     Window window;
-    QLineEdit *box = window.box(1);
+    QLineEdit *box = window.box(Box::UnitPrice);
     const QString price = QStringLiteral("19.99");
     const long paintsBefore = window.paints();
     for (auto _ : state) {
@@ -142,7 +138,7 @@ BENCHMARK(typePrice)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void typeIntoLongBox(benchmark::State &state)
 {
     Window window;
-    QLineEdit *box = window.box(3);
+    QLineEdit *box = window.box(Box::AmountSpent);
     const QString start = longNumber(QStringLiteral("100"), state.range(0));
     const long paintsBefore = window.paints();
     for (auto _ : state) {
@@ -164,7 +160,7 @@ BENCHMARK(typeIntoLongBox)
 void pasteLongNumber(benchmark::State &state)
 {
     Window window;
-    QLineEdit *box = window.box(3);
+    QLineEdit *box = window.box(Box::AmountSpent);
     const QString number = longNumber(QStringLiteral("100"), state.range(0));
     QGuiApplication::clipboard()->setText(number);
     const long paintsBefore = window.paints();
@@ -199,15 +195,16 @@ void calculateSixLongBoxes(benchmark::State &state)
     const long paintsBefore = window.paints();
     for (auto _ : state) {
         untimed(state, window, [&] {
-            for (int i = 0; i < 6; ++i)
-                window.box(i + 1)->setText(starts[i]);
+            for (std::size_t i = 0; i < std::size(allBoxes); ++i)
+                window.box(allBoxes[i])->setText(starts[i]);
         });
-        QTest::mouseClick(window.command1(), Qt::LeftButton);
+        QTest::mouseClick(window.calculate(), Qt::LeftButton);
         Window::settle();
     }
-    if (window.box(1)->text() != starts[0])
+    if (window.box(Box::UnitPrice)->text() != starts[0])
         state.SkipWithError("the unit-price box cut the number");
-    else if (window.box(4)->text() != QStringLiteral("50.9745") || window.messages() != 0)
+    else if (window.box(Box::AmountDue)->text() != QStringLiteral("50.9745")
+             || window.messages() != 0)
         state.SkipWithError("the calculation did not give the amount due");
     setCounters(state, window, paintsBefore);
     state.SetBytesProcessed(state.iterations() * length * 6);

@@ -7,10 +7,12 @@
 // decimal result rounded to 15 significant digits, worked out again here on
 // Boost's exact fractions, apart from the calculation's own decimals: every
 // step of the rate box as read, and the rate from what is paid. A rule the
-// reading could not finish, or an offer over the quantity without one,
-// must leave every box as it was.
+// reading could not finish, a price box holding what it cannot read whole,
+// or an offer over the quantity without one, must leave every box as it
+// was.
 #include "calculation/calculation.h"
 #include "numbers/numbertext.h"
+#include "numbers/pricetext.h"
 #include "rules/rate.h"
 
 #include <QByteArray>
@@ -55,13 +57,31 @@ cpp_int floorOf(const cpp_rational &value)
     return remainder < 0 || (remainder != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-// A box's number read whole, as a fraction; nothing beyond a double's range.
-std::optional<cpp_rational> number(const QString &text)
+std::optional<cpp_rational> fractionOf(const std::optional<numbers::Number> &read)
 {
-    const std::optional<numbers::Number> read = numbers::toNumber(text, Precision::All);
     if (!read)
         return std::nullopt;
     return fraction(read->value);
+}
+
+// A number read whole, as a fraction; nothing beyond a double's range.
+std::optional<cpp_rational> number(const QString &text)
+{
+    return fractionOf(numbers::toNumber(text, Precision::All));
+}
+
+// A box's reading, every digit kept.
+numbers::BoxReading unitPriceOf(const QString &text)
+{
+    return numbers::readPrice(text, numbers::PriceBox::UnitPrice, Precision::All);
+}
+numbers::BoxReading quantityOf(const QString &text)
+{
+    return numbers::readQuantity(text, Precision::All);
+}
+numbers::BoxReading amountOf(const QString &text)
+{
+    return numbers::readPrice(text, numbers::PriceBox::Amount, Precision::All);
 }
 
 const cpp_rational &largestDouble()
@@ -217,10 +237,34 @@ bool checkAmountSpent(const calculation::BoxTexts &before, const calculation::Bo
 {
     if (!itemsGiven(before))
         return false;
-    const std::optional<cpp_rational> price = number(before.unitPrice);
-    const std::optional<cpp_rational> quantity = number(before.quantity);
+    const std::optional<cpp_rational> price = fractionOf(unitPriceOf(before.unitPrice).number);
+    const std::optional<cpp_rational> quantity = fractionOf(quantityOf(before.quantity).number);
     return checkStep(price && quantity ? std::optional(*price * *quantity) : std::nullopt,
                      before.amountSpent, after.amountSpent);
+}
+
+// A box among those the click reads that could not be read: then the click
+// names it and changes nothing. The amount due is read only where the rate
+// is worked out from it.
+std::optional<calculation::Box> refusedBox(const calculation::BoxTexts &before, bool dueRead)
+{
+    if (dueRead && amountOf(before.amountDue).refused())
+        return calculation::Box::AmountDue;
+    if (itemsGiven(before)) {
+        if (unitPriceOf(before.unitPrice).refused())
+            return calculation::Box::UnitPrice;
+        if (quantityOf(before.quantity).refused())
+            return calculation::Box::Quantity;
+    } else if (amountOf(before.amountSpent).refused()) {
+        return calculation::Box::AmountSpent;
+    }
+    return std::nullopt;
+}
+
+bool refusedWith(const calculation::CalculateReport &report, calculation::Box box)
+{
+    return report.outcome == calculation::CalculateOutcome::Unreadable && report.box == box
+           && !report.detail.isEmpty();
 }
 
 // The calculation worked out again, step by step over what the boxes held
@@ -230,7 +274,7 @@ void checkResults(const calculation::BoxTexts &before, const calculation::BoxTex
 {
     const std::optional<rules::Rate> rate = rules::toRate(before.rate, Precision::All);
     if (rate && !rate->unread.isEmpty()) {
-        check(report.outcome == calculation::CalculateOutcome::RateUnreadable
+        check(refusedWith(report, calculation::Box::Rate) && report.detail == rate->unread
               && unchanged(before, after));
         return;
     }
@@ -239,19 +283,28 @@ void checkResults(const calculation::BoxTexts &before, const calculation::BoxTex
               && unchanged(before, after));
         return;
     }
+    if (const std::optional<calculation::Box> box = refusedBox(before, false)) {
+        check(refusedWith(report, *box) && unchanged(before, after));
+        return;
+    }
+    // The amount spent as typed, or as the click wrote it.
+    auto spentOf = [&before](const calculation::BoxTexts &boxes) {
+        return itemsGiven(before) ? number(boxes.amountSpent)
+                                  : fractionOf(amountOf(boxes.amountSpent).number);
+    };
     bool faulted = checkAmountSpent(before, after);
     if (!faulted) {
-        const std::optional<cpp_rational> spent = number(after.amountSpent);
+        const std::optional<cpp_rational> spent = spentOf(after);
         Items items;
         if (itemsGiven(before)) {
-            items.price = number(before.unitPrice);
-            items.quantity = number(before.quantity);
+            items.price = fractionOf(unitPriceOf(before.unitPrice).number);
+            items.quantity = fractionOf(quantityOf(before.quantity).number);
         }
         faulted = checkStep(rate && spent ? amountDue(*spent, *rate, items) : std::nullopt,
                             before.amountDue, after.amountDue);
     }
     if (!faulted) {
-        const std::optional<cpp_rational> spent = number(after.amountSpent);
+        const std::optional<cpp_rational> spent = spentOf(after);
         const std::optional<cpp_rational> due = number(after.amountDue);
         faulted = checkStep(*spent - *due, before.discount, after.discount);
     }
@@ -263,18 +316,29 @@ void checkResults(const calculation::BoxTexts &before, const calculation::BoxTex
 void checkDerivedRate(const calculation::BoxTexts &before, const calculation::BoxTexts &after,
                       const calculation::CalculateReport &report)
 {
-    auto holdsNumber = [](const QString &text) { return numbers::readNumber(text).length > 0; };
-    const bool given =
-        holdsNumber(before.amountDue) && (itemsGiven(before) || holdsNumber(before.amountSpent));
+    // A box holds a number, or something it cannot read whole.
+    auto holdsNumber = [](const numbers::BoxReading &reading) {
+        return reading.found || reading.refused();
+    };
+    const bool given = holdsNumber(amountOf(before.amountDue))
+                       && (itemsGiven(before) || holdsNumber(amountOf(before.amountSpent)));
+    if (given) {
+        if (const std::optional<calculation::Box> box = refusedBox(before, true)) {
+            check(refusedWith(report, *box) && unchanged(before, after));
+            return;
+        }
+    }
     if (report.outcome == calculation::CalculateOutcome::RateMissing) {
         check(unchanged(before, after));
         if (!given)
             return;
         // The amount spent as it would be written, which must be 0.
-        std::optional<cpp_rational> spent = number(before.amountSpent);
+        std::optional<cpp_rational> spent = fractionOf(amountOf(before.amountSpent).number);
         if (itemsGiven(before)) {
-            const std::optional<cpp_rational> price = number(before.unitPrice);
-            const std::optional<cpp_rational> quantity = number(before.quantity);
+            const std::optional<cpp_rational> price =
+                fractionOf(unitPriceOf(before.unitPrice).number);
+            const std::optional<cpp_rational> quantity =
+                fractionOf(quantityOf(before.quantity).number);
             spent = price && quantity ? shown(*price * *quantity) : std::nullopt;
         }
         check(spent && *spent == 0);
@@ -285,8 +349,10 @@ void checkDerivedRate(const calculation::BoxTexts &before, const calculation::Bo
         check(report.outcome == calculation::CalculateOutcome::ArithmeticError);
         return;
     }
-    const std::optional<cpp_rational> spent = number(after.amountSpent);
-    const std::optional<cpp_rational> due = number(after.amountDue);
+    const std::optional<cpp_rational> spent = itemsGiven(before)
+                                                  ? number(after.amountSpent)
+                                                  : fractionOf(amountOf(after.amountSpent).number);
+    const std::optional<cpp_rational> due = fractionOf(amountOf(after.amountDue).number);
     check(after.amountDue == before.amountDue);
     if (!spent || !due) {
         check(report.outcome == calculation::CalculateOutcome::ArithmeticError

@@ -47,8 +47,8 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
 }
 
 // Qt before 6.8 has no event that asks for a text to be spoken (6.8 brought
-// QAccessibleAnnouncementEvent, https://doc.qt.io/qt-6/qaccessibleannouncementevent.html),
-// so there the notification is shown anew with it.
+// QAccessibleAnnouncementEvent, https://doc.qt.io/qt-6/qaccessibleannouncementevent.html);
+// there each platform is told in a way its bridge forwards.
 void Announcer::announce(const QString &text)
 {
     m_text = text;
@@ -56,7 +56,6 @@ void Announcer::announce(const QString &text)
     QAccessibleAnnouncementEvent event(this, text);
     QAccessible::updateAccessibility(&event);
 #else
-    hide();
-    show();
+    tellPlatform();
 #endif
 }

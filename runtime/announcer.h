@@ -21,5 +21,8 @@ public:
     QString text() const { return m_text; }
 
 private:
+    // Tells the text told last in the platform's own way, before Qt 6.8.
+    void tellPlatform();
+
     QString m_text;
 };

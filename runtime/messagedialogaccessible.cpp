@@ -4,6 +4,8 @@
 
 #include "runtime/messagedialogaccessible.h"
 
+#include "runtime/messagedialog.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -34,6 +36,13 @@ QMessageBox *MessageDialogAccessible::box() const
     return static_cast<QMessageBox *>(widget());
 }
 
+// The prompt as given, without the line breaks the box adds where it wraps.
+QString MessageDialogAccessible::prompt() const
+{
+    const auto *dialog = qobject_cast<const MessageDialog *>(widget());
+    return dialog ? dialog->promptShown() : box()->text();
+}
+
 QAccessible::Role MessageDialogAccessible::role() const
 {
     const QMessageBox::Icon icon = box()->icon();
@@ -60,12 +69,12 @@ bool readAsLabels(const QString &prompt)
 QString MessageDialogAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return box()->text();
+        return prompt();
     const QString text = QAccessibleWidget::text(t);
     if (t != QAccessible::Description || role() == QAccessible::AlertMessage
-        || readAsLabels(box()->text()))
+        || readAsLabels(prompt()))
         return text;
-    return text.isEmpty() ? box()->text()
+    return text.isEmpty() ? prompt()
                           : QCoreApplication::translate("MessageDialogAccessible", "%1：%2")
-                                .arg(text, box()->text());
+                                .arg(text, prompt());
 }

@@ -25,4 +25,5 @@ public:
 
 private:
     QMessageBox *box() const;
+    QString prompt() const;
 };

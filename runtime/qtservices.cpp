@@ -27,17 +27,12 @@ QMessageBox::Icon iconFor(Services::MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// What the icon says, for those who cannot see it.
+// What the icon says, for those who cannot see it. A warning is an alert,
+// which a screen reader names as such (警告 in Chinese) already.
 QString kindOf(Services::MessageIcon icon)
 {
-    switch (icon) {
-    case Services::MessageIcon::Information:
+    if (icon == Services::MessageIcon::Information)
         return QCoreApplication::translate("QtServices", "信息");
-    case Services::MessageIcon::Warning:
-        return QCoreApplication::translate("QtServices", "警告");
-    case Services::MessageIcon::None:
-        break;
-    }
     return {};
 }
 

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>应收金额：</source>
-        <translation>應收金額：</translation>
+        <translation>應付金額：</translation>
     </message>
     <message>
         <source>折扣金额：</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>应收金额</source>
-        <translation>應收金額</translation>
+        <translation>應付金額</translation>
     </message>
     <message>
         <source>折扣金额</source>
@@ -97,10 +97,6 @@
         <source>信息</source>
         <translation>資訊</translation>
     </message>
-    <message>
-        <source>警告</source>
-        <translation>警告</translation>
-    </message>
 </context>
 <context>
     <name>buildconstants</name>
@@ -123,7 +119,7 @@
     </message>
     <message>
         <source>应收金额 %1，折扣金额 %2</source>
-        <translation>應收金額 %1，折扣金額 %2</translation>
+        <translation>應付金額 %1，折扣金額 %2</translation>
     </message>
     <message>
         <source>正在打开邮件程序</source>
@@ -132,12 +128,6 @@
     <message>
         <source>正在打开网页</source>
         <translation>正在開啟網頁</translation>
-    </message>
-    <message>
-        <source>几折中的“%1”无法识别，没有计算。<byte value="xd"/>
-请改写或删去这一部分后再计算。</source>
-        <translation>幾折中的「%1」無法辨識，沒有計算。<byte value="xd"/>
-請改寫或刪去這一部分後再計算。</translation>
     </message>
     <message>
         <source>“%1”是按件数的优惠，计算要用到单价和数量。<byte value="xd"/>
@@ -149,6 +139,40 @@
         <source>几折 %1，折扣金额 %2</source>
         <translation>幾折 %1，折扣金額 %2</translation>
     </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>单价</source>
+        <translation>單價</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>消费金额</source>
+        <translation>消費金額</translation>
+    </message>
+    <message>
+        <source>应收金额</source>
+        <translation>應付金額</translation>
+    </message>
+    <message>
+        <source>折扣金额</source>
+        <translation>折扣金額</translation>
+    </message>
+    <message>
+        <source>几折</source>
+        <translation>幾折</translation>
+    </message>
+    <message>
+        <source>%1中的“%2”无法识别，没有计算。<byte value="xd"/>
+请改写或删去这一部分后再计算。</source>
+        <translation>%1中的「%2」無法辨識，未計算。<byte value="xd"/>
+請修改或刪除這部分後再計算。</translation>
+    </message>
 </context>
 <context>
     <name>information</name>
@@ -156,9 +180,9 @@
         <source>输入购买商品的单价和数量之后<byte value="xd"/>
 然后再输入打折率如7折可以输入7<byte value="xd"/>
 或者可以直接输入消费金额和几折</source>
-        <translation>輸入購買商品的單價和數量之後<byte value="xd"/>
-然後再輸入打折率如7折可以輸入7<byte value="xd"/>
-或者可以直接輸入消費金額和幾折</translation>
+        <translation>輸入商品的單價和數量後<byte value="xd"/>
+再輸入折扣，例如7折就輸入7<byte value="xd"/>
+也可以直接輸入消費金額和幾折</translation>
     </message>
     <message>
         <source>说明</source>
@@ -167,8 +191,8 @@
     <message>
         <source>岚禾出品 : Http://%1<byte value="xd"/>
 联系邮箱 : %2</source>
-        <translation>嵐禾出品 : Http://%1<byte value="xd"/>
-聯絡信箱 : %2</translation>
+        <translation>嵐禾出品：Http://%1<byte value="xd"/>
+聯絡信箱：%2</translation>
     </message>
     <message>
         <source>关于</source>
@@ -191,11 +215,11 @@
     </message>
     <message>
         <source>等%1档</source>
-        <translation>等%1檔</translation>
+        <translation>等%1個門檻</translation>
     </message>
     <message>
         <source>减%1元</source>
-        <translation>減%1元</translation>
+        <translation>折%1元</translation>
     </message>
     <message>
         <source>第%1件%2折</source>
@@ -215,15 +239,15 @@
     </message>
     <message>
         <source>还差%1元可减%2元</source>
-        <translation>還差%1元可減%2元</translation>
+        <translation>再買%1元可折%2元</translation>
     </message>
     <message>
         <source>还差%1元可打%2折</source>
-        <translation>還差%1元可打%2折</translation>
+        <translation>再買%1元可打%2折</translation>
     </message>
     <message>
         <source>还差%1件可打%2折</source>
-        <translation>還差%1件可打%2折</translation>
+        <translation>再買%1件可打%2折</translation>
     </message>
     <message>
         <source>再</source>
@@ -231,26 +255,23 @@
     </message>
     <message>
         <source>，合%1折</source>
-        <translation>，合%1折</translation>
+        <translation>，相當於%1折</translation>
     </message>
     <message>
         <source>；</source>
         <translation>；</translation>
     </message>
-</context>
-<context>
-    <name>std</name>
     <message>
         <source>每满%1元减%2元</source>
-        <translation>每滿%1元減%2元</translation>
+        <translation>每滿%1元折%2元</translation>
     </message>
     <message>
         <source>满%1元减%2元</source>
-        <translation>滿%1元減%2元</translation>
+        <translation>滿%1元折%2元</translation>
     </message>
     <message>
         <source>，最多减%1元</source>
-        <translation>，最多減%1元</translation>
+        <translation>，最多折%1元</translation>
     </message>
 </context>
 </TS>

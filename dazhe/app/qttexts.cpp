@@ -24,31 +24,19 @@ bool install(const QString &name, const QStringList &folders)
 
 } // namespace
 
-chinesefont::Region regionOf(const QLocale &locale)
-{
-    const QStringList languages = locale.uiLanguages();
-    const QLocale first = languages.isEmpty() ? locale : QLocale(languages.first());
-    if (first.language() != QLocale::Chinese || first.script() != QLocale::TraditionalHanScript)
-        return chinesefont::Region::Mainland;
-    switch (first.territory()) {
-    case QLocale::HongKong:
-    case QLocale::Macao:
-        return chinesefont::Region::HongKong;
-    default:
-        return chinesefont::Region::Taiwan;
-    }
-}
-
-bool installTexts(chinesefont::Region region)
+bool installTexts(Language language)
 {
     const QString resources = QStringLiteral(":/i18n");
     bool found = true;
-    if (region == chinesefont::Region::Taiwan)
+    // Hong Kong's catalogue holds only what Hong Kong writes otherwise than
+    // Taiwan: it goes over Taiwan's, as the texts installed last are the
+    // ones looked up first.
+    if (language != Language::Simplified)
         found = install(QStringLiteral("dazhe_zh_TW"), {resources});
-    else if (region == chinesefont::Region::HongKong)
-        found = install(QStringLiteral("dazhe_zh_HK"), {resources});
+    if (language == Language::TraditionalHongKong)
+        found = install(QStringLiteral("dazhe_zh_HK"), {resources}) && found;
     // Qt has no texts of Hong Kong's own; Taiwan's are in the same script.
-    const QString qt = region == chinesefont::Region::Mainland ? QStringLiteral("qtbase_zh_CN")
-                                                               : QStringLiteral("qtbase_zh_TW");
+    const QString qt = language == Language::Simplified ? QStringLiteral("qtbase_zh_CN")
+                                                        : QStringLiteral("qtbase_zh_TW");
     return install(qt, {resources, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) && found;
 }

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 
 #include "app/appicon.h"
+#include "app/language.h"
 #include "app/qttexts.h"
 #include "constants/buildconstants.h"
 #include "widgets/chinesefont.h"
@@ -56,8 +57,9 @@ void setUpApplication()
     // The window speaks Simplified Chinese whatever the desktop's language,
     // but Traditional Chinese to a desktop that speaks that; so do Qt's own
     // texts, such as the boxes' context menu.
-    const chinesefont::Region region = regionOf(QLocale::system());
-    installTexts(region);
+    const Language language = languageOf(QLocale::system());
+    installTexts(language);
+    const chinesefont::Region region = fontRegion(language);
     keepChineseFace(region);
     qApp->installEventFilter(new ChineseFaceKeeper(region, qApp));
 }

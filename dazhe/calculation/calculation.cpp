@@ -5,6 +5,7 @@
 #include "calculation/calculation.h"
 
 #include "numbers/numbertext.h"
+#include "numbers/pricetext.h"
 #include "rules/amount.h"
 #include "rules/rate.h"
 #include "rules/reading.h"
@@ -17,9 +18,11 @@ namespace calculation {
 
 namespace {
 
+using numbers::BoxReading;
 using numbers::Decimal;
 using numbers::Number;
 using numbers::Precision;
+using numbers::PriceBox;
 
 // A step's text, nothing when its result lies beyond the range of a double
 // or the step cannot be taken (每满0减5).
@@ -57,12 +60,6 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
     return agreed;
 }
 
-// Whether a box holds a number: text that begins with one.
-bool holdsNumber(const QString &text)
-{
-    return numbers::readNumber(text).length > 0;
-}
-
 // Writes a step's text into its box; nothing when the reading was too
 // short to be sure of it, a fault when it lies beyond the range.
 template<typename Step>
@@ -79,12 +76,12 @@ std::optional<CalculateOutcome> write(QString &box, const std::vector<const Numb
 }
 
 // The amount spent, from unit price and quantity where both are given.
-std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes, Precision precision)
+std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes,
+                                                 const std::optional<Number> &price,
+                                                 const std::optional<Number> &quantity)
 {
     if (boxes.unitPrice.isEmpty() || boxes.quantity.isEmpty())
         return CalculateOutcome::Calculated;
-    const std::optional<Number> price = numbers::toNumber(boxes.unitPrice, precision);
-    const std::optional<Number> quantity = numbers::toNumber(boxes.quantity, precision);
     if (!price || !quantity)
         return CalculateOutcome::ArithmeticError;
     return write(boxes.amountSpent, {&*price, &*quantity},
@@ -93,16 +90,57 @@ std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes, Precision prec
                  });
 }
 
-// The discount amount, from the amount spent and the amount due as shown.
-std::optional<CalculateOutcome> writeDiscount(BoxTexts &boxes, Precision precision)
+// The discount amount, from the amount spent and the amount due as read.
+std::optional<CalculateOutcome> writeDiscount(BoxTexts &boxes, const std::optional<Number> &spent,
+                                              const std::optional<Number> &due)
 {
-    const std::optional<Number> spent = numbers::toNumber(boxes.amountSpent, precision);
-    const std::optional<Number> due = numbers::toNumber(boxes.amountDue, precision);
     if (!spent || !due)
         return CalculateOutcome::ArithmeticError;
     return write(
         boxes.discount, {&*spent, &*due},
         [&](const rules::Corner &at) -> std::optional<Decimal> { return at(*spent) - at(*due); });
+}
+
+CalculateReport unreadable(Box box, const QString &part)
+{
+    CalculateReport report{CalculateOutcome::Unreadable, part, {}};
+    report.box = box;
+    return report;
+}
+
+// The boxes of prices and the quantity as a click reads them, each once:
+// the unit price and the quantity where both are given, the amount spent
+// where it is typed, and the amount due where the rate is worked out from it.
+struct Readings
+{
+    BoxReading price;
+    BoxReading quantity;
+    BoxReading spent;
+    BoxReading due;
+    std::optional<CalculateReport> refused; // the first box that could not be read
+};
+
+Readings readBoxes(const BoxTexts &boxes, Precision precision, bool dueRead)
+{
+    Readings read;
+    auto check = [&read](const BoxReading &reading, Box box) {
+        if (reading.refused() && !read.refused)
+            read.refused = unreadable(box, reading.unread);
+    };
+    if (dueRead) {
+        read.due = numbers::readPrice(boxes.amountDue, PriceBox::Amount, precision);
+        check(read.due, Box::AmountDue);
+    }
+    if (!boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty()) {
+        read.price = numbers::readPrice(boxes.unitPrice, PriceBox::UnitPrice, precision);
+        check(read.price, Box::UnitPrice);
+        read.quantity = numbers::readQuantity(boxes.quantity, precision);
+        check(read.quantity, Box::Quantity);
+    } else {
+        read.spent = numbers::readPrice(boxes.amountSpent, PriceBox::Amount, precision);
+        check(read.spent, Box::AmountSpent);
+    }
+    return read;
 }
 
 // A click's outcome once its steps are written; nothing while a reading was
@@ -120,38 +158,43 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
 {
     // The rate box alone also reads the words shops write for rates.
     const std::optional<rules::Rate> rate = rules::toRate(boxes.rate, precision);
-    if (rate && !rate->unread.isEmpty())
-        return CalculateReport{CalculateOutcome::RateUnreadable, rate->unread, {}};
+    if (rate && !rate->unread.isEmpty()) {
+        CalculateReport report = unreadable(Box::Rate, rate->unread);
+        report.unreadFrom = rate->unreadFrom;
+        report.unreadLength = rate->unreadLength;
+        return report;
+    }
     const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
     if (rate && rate->needsQuantity() && !itemsGiven)
         return CalculateReport{CalculateOutcome::QuantityMissing, boxes.rate.trimmed(), {}};
+    const Readings read = readBoxes(boxes, precision, false);
+    if (read.refused)
+        return read.refused;
 
-    const std::optional<CalculateOutcome> spentWritten = writeAmountSpent(boxes, precision);
+    const std::optional<Number> &price = read.price.number;
+    const std::optional<Number> &quantity = read.quantity.number;
+    const std::optional<CalculateOutcome> spentWritten = writeAmountSpent(boxes, price, quantity);
     if (spentWritten != CalculateOutcome::Calculated)
         return reportOf(spentWritten);
 
-    const std::optional<Number> spent = numbers::toNumber(boxes.amountSpent, precision);
-    const std::optional<Number> price =
-        itemsGiven ? numbers::toNumber(boxes.unitPrice, precision) : std::nullopt;
-    const std::optional<Number> quantity =
-        itemsGiven ? numbers::toNumber(boxes.quantity, precision) : std::nullopt;
+    const std::optional<Number> spent =
+        itemsGiven ? numbers::toNumber(boxes.amountSpent, precision) : read.spent.number;
     if (!rate || !spent)
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
-    std::vector<const Number *> numbers{&*spent, price ? &*price : nullptr,
-                                        quantity ? &*quantity : nullptr};
+    const rules::Items items{itemsGiven && price ? &*price : nullptr,
+                             itemsGiven && quantity ? &*quantity : nullptr};
+    std::vector<const Number *> numbers{&*spent, items.price, items.quantity};
     rules::addShortened(*rate, numbers);
     const std::optional<CalculateOutcome> due =
         write(boxes.amountDue, numbers, [&](const rules::Corner &at) -> std::optional<Decimal> {
-            const rules::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
             return rules::amountDue(at(*spent), *rate, items, at);
         });
     if (due != CalculateOutcome::Calculated)
         return reportOf(due);
-    std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
-    if (report && report->outcome == CalculateOutcome::Calculated) {
-        const rules::Items items{price ? &*price : nullptr, quantity ? &*quantity : nullptr};
+    std::optional<CalculateReport> report =
+        reportOf(writeDiscount(boxes, spent, numbers::toNumber(boxes.amountDue, precision)));
+    if (report && report->outcome == CalculateOutcome::Calculated)
         report->reading = rules::describe(*rate, spent->value, items);
-    }
     return report;
 }
 
@@ -161,16 +204,25 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
 {
     const CalculateReport missing{CalculateOutcome::RateMissing, {}, {}};
     const bool itemsGiven = !boxes.unitPrice.isEmpty() && !boxes.quantity.isEmpty();
-    if (!holdsNumber(boxes.amountDue) || !(itemsGiven || holdsNumber(boxes.amountSpent)))
+    const Readings read = readBoxes(boxes, precision, true);
+    // A box without a number leaves the rate to be entered; one with a
+    // number it cannot read whole is named.
+    if (!read.due.found && !read.due.refused())
         return missing;
+    if (!itemsGiven && !read.spent.found && !read.spent.refused())
+        return missing;
+    if (read.refused)
+        return read.refused;
     BoxTexts texts = boxes;
-    const std::optional<CalculateOutcome> spentWritten = writeAmountSpent(texts, precision);
+    const std::optional<CalculateOutcome> spentWritten =
+        writeAmountSpent(texts, read.price.number, read.quantity.number);
     if (spentWritten != CalculateOutcome::Calculated) {
         boxes = std::move(texts);
         return reportOf(spentWritten);
     }
-    const std::optional<Number> spent = numbers::toNumber(texts.amountSpent, precision);
-    const std::optional<Number> due = numbers::toNumber(texts.amountDue, precision);
+    const std::optional<Number> spent =
+        itemsGiven ? numbers::toNumber(texts.amountSpent, precision) : read.spent.number;
+    const std::optional<Number> &due = read.due.number;
     if (spent && spent->value.isZero())
         return missing;
     boxes = std::move(texts);
@@ -182,7 +234,7 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
         });
     if (tenths != CalculateOutcome::Calculated)
         return reportOf(tenths);
-    std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, precision));
+    std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, spent, due));
     if (report && report->outcome == CalculateOutcome::Calculated) {
         report->rateWritten = true;
         if (const std::optional<rules::Rate> rate = rules::toRate(boxes.rate))

@@ -23,26 +23,35 @@ struct BoxTexts
     QString rate;
 };
 
+// The six boxes, Text1 to Text6.
+enum class Box { UnitPrice, Quantity, AmountSpent, AmountDue, Discount, Rate };
+
 enum class CalculateOutcome {
     Calculated,
     RateMissing,     // the rate box is empty and no rate follows from the others; nothing changed
     ArithmeticError, // a step overflowed; the steps before it were written
-    RateUnreadable,  // part of a rule in the rate box could not be read; nothing changed
+    Unreadable,      // part of a box's text could not be read; nothing changed
     QuantityMissing, // an offer over the quantity without unit price or quantity; nothing changed
 };
 
 struct CalculateReport
 {
     CalculateOutcome outcome = CalculateOutcome::Calculated;
-    // The part of the rate box that could not be read, or the rate box's
-    // text where it holds an offer over the quantity that cannot be worked
-    // out; empty otherwise.
+    // The part of a box that could not be read, or the rate box's text
+    // where it holds an offer over the quantity that cannot be worked out;
+    // empty otherwise.
     QString detail;
     // After a calculation, how the rate box was read, in a few words, and
     // how much more reaches a threshold not reached yet.
     rules::Reading reading;
     // Whether the rate was worked out from what was paid, into the rate box.
     bool rateWritten = false;
+    // The box that could not be read, and where in it the part that could
+    // not be read stands, spaces around it left out (nothing where the part
+    // is not known).
+    Box box = Box::Rate;
+    qsizetype unreadFrom = 0;
+    qsizetype unreadLength = 0;
 };
 
 // Fills in the amount spent (from unit price and quantity, when both are
@@ -52,7 +61,9 @@ struct CalculateReport
 // result as text and the next step reads that text back, so the results
 // always agree with what the boxes show. With the rate box empty and both
 // the amount spent and the amount due given, it writes the rate they make
-// and the discount amount instead.
+// and the discount amount instead. Where a box it reads holds shop notation
+// it does not understand (a rule it cannot read, a price range), it changes
+// no box and names the box and the part.
 CalculateReport calculate(BoxTexts &boxes);
 
 } // namespace calculation

@@ -254,7 +254,8 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
 // What shops print before a price's digits, longest first so that HK$ is
 // not read as a $ after HK.
 constexpr std::u16string_view currencies[] = {
-    u"MOP$", u"NT$", u"HK$", u"US$", u"RMB", u"CNY", u"人民币", u"$", u"＄", u"¥", u"￥",
+    u"MOP$", u"NT$",    u"HK$",    u"US$",    u"HKD",  u"MOP",  u"NTD", u"TWD", u"USD", u"RMB",
+    u"CNY",  u"人民币", u"澳门元", u"新台币", u"港币", u"港元", u"$",   u"＄",  u"¥",   u"￥",
 };
 
 // Whether the text begins with the mark, in either script and either case.
@@ -270,11 +271,41 @@ bool beginsWith(QStringView text, std::u16string_view mark)
     return true;
 }
 
-// The length of the currency sign or code the text begins with, or 0.
+// The power of ten a multiplier right after a number's digits stands for,
+// or 0: 万 and w for ten thousand, 千 and k for a thousand (2.5k, 3w), as
+// deal posts write large prices. A letter followed by another (3kg) and 千
+// of 千克 or 千米 are units, not multipliers.
+int multiplierAt(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QChar next = text.size() > 1 ? simplified(text[1]) : QChar();
+    const bool letterAfter = next.isLetter() && next.unicode() < 0x80;
+    switch (simplified(text.front()).unicode()) {
+    case u'万':
+        return 4;
+    case u'千':
+        return next == u'克' || next == u'米' || next == u'瓦' ? 0 : 3;
+    case u'w':
+    case u'W':
+        return letterAfter ? 0 : 4;
+    case u'k':
+    case u'K':
+        return letterAfter ? 0 : 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 qsizetype currencyLength(QStringView text)
 {
-    // Most numbers have none: their first character decides at once.
+    // Most texts have none: their first character decides at once.
     if (text.isEmpty() || asciiForm(text.front()))
+        return 0;
+    constexpr std::u16string_view firsts = u"MNHUTRCmnhutrc人澳新港$＄¥￥";
+    if (firsts.find(simplified(text.front()).unicode()) == std::u16string_view::npos)
         return 0;
     for (std::u16string_view currency : currencies) {
         if (beginsWith(text, currency))
@@ -286,22 +317,19 @@ qsizetype currencyLength(QStringView text)
 // The characters a price label ends with: the 价 of 到手价 and 秒杀价, the 后
 // of 券后, the 额 of 金额, the 计 of 合计, the 售 of 仅售, the 至 of 低至 and the
 // like. A label is Chinese words that end so.
-bool endsLabel(QChar c)
+bool endsPriceLabel(QChar c)
 {
     constexpr std::u16string_view finals = u"价后格额计付收售手需约至要惠款量";
     return finals.find(simplified(c).unicode()) != std::u16string_view::npos;
 }
 
-// The length of a price label and its colon the text begins with, or 0: the
-// longest run of at most a few Chinese characters that ends a label.
 qsizetype labelLength(QStringView text)
 {
-    constexpr qsizetype longestLabel = 12;
     qsizetype label = 0;
     for (qsizetype i = 0; i < std::min(text.size(), longestLabel); ++i) {
         if (text[i].script() != QChar::Script_Han)
             break;
-        if (endsLabel(text[i]))
+        if (endsPriceLabel(text[i]))
             label = i + 1;
     }
     if (label == 0)
@@ -310,13 +338,6 @@ qsizetype labelLength(QStringView text)
         ++label;
     return label;
 }
-
-bool isTenThousand(QStringView text)
-{
-    return !text.isEmpty() && simplified(text.front()) == u'万';
-}
-
-} // namespace
 
 QStringView afterSpace(QStringView text)
 {
@@ -341,8 +362,9 @@ Reading readNumber(QStringView text, Precision precision)
         return {Number{}, 0}; // "-" alone, "--5" or "-abc"
     Reading magnitude = readUnsigned(number, precision, sign == '-');
     const qsizetype prefix = text.size() - rest.size() + static_cast<qsizetype>(separators);
-    if (isTenThousand(rest.sliced(magnitude.length + static_cast<qsizetype>(separators)))) {
-        magnitude = readUnsigned(number, precision, sign == '-', 4);
+    if (const int shift =
+            multiplierAt(rest.sliced(magnitude.length + static_cast<qsizetype>(separators)))) {
+        magnitude = readUnsigned(number, precision, sign == '-', shift);
         magnitude.length += 1;
     }
     magnitude.length += prefix;

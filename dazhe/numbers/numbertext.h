@@ -35,10 +35,12 @@ struct Number
 // The number the text begins with, as shop pages print prices: after
 // leading white space, an optional price label (Chinese words ending as
 // 到手价, 券后, 合计 or 低至 end, with or without a colon), an optional sign,
-// an optional currency sign or code (¥ ￥ $ NT$ HK$ MOP$ US$ RMB CNY 人民币),
-// white space and line breaks between them, then digits with an optional
-// decimal point and an optional exponent, read as the exact decimal it
-// writes, and a 万 right after them multiplies by 10 000. Commas may group
+// an optional currency sign, code or word (¥ ￥ $ NT$ HK$ MOP$ US$ HKD MOP
+// NTD TWD USD RMB CNY 人民币 港币 港元 澳门元 新台币), white space and line
+// breaks between them, then digits with an optional decimal point and an
+// optional exponent, read as the exact decimal it writes, and a multiplier
+// right after them: 万 or w multiplies by 10 000, 千 or k by 1000 (not the
+// k of 3kg, nor the 千 of 千克). Commas may group
 // the whole-number part in thousands (1,299 or 12,345,678.5: one to three
 // digits, then groups of exactly three); any other comma ends the number
 // (1,5 is 1). Text that begins with no number (Latin words such as abc12
@@ -68,6 +70,19 @@ struct Reading
     qsizetype length = 0;         // the characters it takes, 0 when there is no number
 };
 Reading readNumber(QStringView text, Precision precision = Precision::Leading);
+
+// The length of the currency sign, code or word the text begins with, or 0.
+qsizetype currencyLength(QStringView text);
+
+// The length of the price label and its colon the text begins with, or 0:
+// the longest run of at most longestLabel Chinese characters that ends as
+// a price label ends.
+inline constexpr qsizetype longestLabel = 12;
+qsizetype labelLength(QStringView text);
+
+// Whether a character ends a price label: the 价 of 到手价 and 秒杀价, the 后
+// of 券后, the 额 of 金额, the 计 of 合计, the 至 of 低至 and the like.
+bool endsPriceLabel(QChar c);
 
 // The text after its leading white space, as the conversions skip it.
 QStringView afterSpace(QStringView text);

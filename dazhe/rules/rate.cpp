@@ -5,6 +5,7 @@
 #include "rules/rate.h"
 
 #include "numbers/numbertext.h"
+#include "numbers/pricetext.h"
 #include "numbers/traditional.h"
 
 #include <initializer_list>
@@ -70,15 +71,7 @@ bool looksLikeRule(QStringView text)
     return false;
 }
 
-// A few words of an unread part, as a message quotes it.
-QString quoted(QStringView text)
-{
-    constexpr qsizetype most = 16;
-    text = text.trimmed();
-    if (text.size() <= most)
-        return text.toString();
-    return text.first(most).toString() + u'…';
-}
+using numbers::quoted;
 
 // Reads the rate box's rules from left to right. Each attempt at a rule
 // reads no further than the rule would reach and the few attempts at a
@@ -366,7 +359,12 @@ bool Reader::startsLikeRule()
 std::optional<Rate> Reader::read(QStringView original)
 {
     Rate rate;
-    auto stop = [&rate, original](qsizetype at) { rate.unread = quoted(original.sliced(at)); };
+    auto stop = [&rate, original](qsizetype at) {
+        const QStringView part = original.sliced(at).trimmed();
+        rate.unread = quoted(part);
+        rate.unreadFrom = part.data() - original.data();
+        rate.unreadLength = part.size();
+    };
     std::optional<Step> first = step(true);
     if (!first) {
         // Not a rule: as a number, 0 when the text begins with none. Words

@@ -123,6 +123,9 @@ struct Rate
     // Where a rule goes on with more that looks like a rule or a number and
     // cannot be read, that part, shortened to a few words; empty otherwise.
     QString unread;
+    // Where that part stands in the text read, spaces around it left out.
+    qsizetype unreadFrom = 0;
+    qsizetype unreadLength = 0;
 
     bool needsQuantity() const;
 };

@@ -9,17 +9,14 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+// Every text names its context in the call, so that lupdate files it where
+// the program looks it up, whatever the code around the call.
 namespace rules {
 
 namespace {
 
 using numbers::Decimal;
 using numbers::Number;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("rules", text);
-}
 
 QString shown(const Decimal &value)
 {
@@ -36,10 +33,11 @@ constexpr std::size_t tiersNamed = 3;
 
 QString tierWords(const Reduction &tier)
 {
-    QString words = (tier.forEachWhole ? tr("每满%1元减%2元") : tr("满%1元减%2元"))
+    QString words = (tier.forEachWhole ? QCoreApplication::translate("rules", "每满%1元减%2元")
+                                       : QCoreApplication::translate("rules", "满%1元减%2元"))
                         .arg(shown(tier.threshold), shown(tier.amountOff));
     if (tier.cap)
-        words += tr("，最多减%1元").arg(shown(*tier.cap));
+        words += QCoreApplication::translate("rules", "，最多减%1元").arg(shown(*tier.cap));
     return words;
 }
 
@@ -47,33 +45,41 @@ QString stepWords(const Step &step)
 {
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
         if (tenths->threshold)
-            return tr("满%1元打%2折").arg(shown(*tenths->threshold), shown(tenths->value));
-        return tr("%1折").arg(shown(tenths->value));
+            return QCoreApplication::translate("rules", "满%1元打%2折")
+                .arg(shown(*tenths->threshold), shown(tenths->value));
+        return QCoreApplication::translate("rules", "%1折").arg(shown(tenths->value));
     }
     if (const auto *tiers = std::get_if<Tiers>(&step)) {
         QStringList words;
         for (std::size_t i = 0; i < tiers->tiers.size() && i < tiersNamed; ++i)
             words << tierWords(tiers->tiers[i]);
-        QString all = words.join(tr("、"));
+        QString all = words.join(QCoreApplication::translate("rules", "、"));
         if (tiers->tiers.size() > tiersNamed)
-            all += tr("等%1档").arg(static_cast<qulonglong>(tiers->tiers.size()));
+            all += QCoreApplication::translate("rules", "等%1档")
+                       .arg(static_cast<qulonglong>(tiers->tiers.size()));
         return all;
     }
     if (const auto *off = std::get_if<AmountOff>(&step))
-        return tr("减%1元").arg(shown(off->value));
+        return QCoreApplication::translate("rules", "减%1元").arg(shown(off->value));
     const auto &offer = std::get<QuantityOffer>(step);
     switch (offer.kind) {
     case QuantityOffer::Kind::EveryNth:
         if (offer.tenths)
-            return tr("第%1件%2折").arg(offer.count).arg(shown(*offer.tenths));
+            return QCoreApplication::translate("rules", "第%1件%2折")
+                .arg(offer.count)
+                .arg(shown(*offer.tenths));
         if (offer.price)
-            return tr("第%1件%2元").arg(offer.count).arg(shown(*offer.price));
+            return QCoreApplication::translate("rules", "第%1件%2元")
+                .arg(offer.count)
+                .arg(shown(*offer.price));
         return {};
     case QuantityOffer::Kind::Free:
-        return tr("买%1送%2").arg(offer.count).arg(offer.free);
+        return QCoreApplication::translate("rules", "买%1送%2").arg(offer.count).arg(offer.free);
     case QuantityOffer::Kind::AtLeast:
         if (offer.tenths)
-            return tr("满%1件打%2折").arg(offer.count).arg(shown(*offer.tenths));
+            return QCoreApplication::translate("rules", "满%1件打%2折")
+                .arg(offer.count)
+                .arg(shown(*offer.tenths));
         return {};
     }
     return {};
@@ -110,27 +116,29 @@ QString missing(const Decimal &amount, const Step &step, const rules::Items &ite
                 next = &tier;
         }
         if (next)
-            return tr("还差%1元可减%2元")
+            return QCoreApplication::translate("rules", "还差%1元可减%2元")
                 .arg(shown(next->threshold.value - amount), shown(next->amountOff));
         return {};
     }
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
         if (tenths->threshold && amount < tenths->threshold->value)
-            return tr("还差%1元可打%2折")
+            return QCoreApplication::translate("rules", "还差%1元可打%2折")
                 .arg(shown(tenths->threshold->value - amount), shown(tenths->value));
         return {};
     }
     const auto *offer = std::get_if<QuantityOffer>(&step);
     if (offer && offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && items.quantity
         && items.quantity->value < Decimal(offer->count))
-        return tr("还差%1件可打%2折")
+        return QCoreApplication::translate("rules", "还差%1件可打%2折")
             .arg(shown(Decimal(offer->count) - items.quantity->value), shown(*offer->tenths));
     return {};
 }
 
 QString joined(const QString &steps, const QStringList &hints)
 {
-    return hints.isEmpty() ? steps : steps + tr("；") + hints.join(tr("；"));
+    return hints.isEmpty() ? steps
+                           : steps + QCoreApplication::translate("rules", "；")
+                                 + hints.join(QCoreApplication::translate("rules", "；"));
 }
 
 } // namespace
@@ -145,9 +153,9 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
     QStringList steps;
     for (const Step &step : rate.steps)
         steps << stepWords(step);
-    QString words = steps.join(tr("再"));
+    QString words = steps.join(QCoreApplication::translate("rules", "再"));
     if (const std::optional<Decimal> combined = combinedRate(rate))
-        words += tr("，合%1折").arg(shown(*combined));
+        words += QCoreApplication::translate("rules", "，合%1折").arg(shown(*combined));
 
     const std::vector<const Number *> none;
     const rules::Corner exact(none, 0);

@@ -4,7 +4,7 @@
 
 #include "widgets/wholewordlabel.h"
 
-#include "widgets/wholewords.h"
+#include "runtime/wholewords.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -48,15 +49,14 @@ QLabel *addCaption(ControlPlacer &form, const QString &text, const char *name, T
     return addLabel(form, new QLabel(text, form.client()), name, box);
 }
 
-// A red "(*必填)" mark, an element of the array Label7.
-void addRequiredMark(ControlPlacer &form, int index, Twips box)
+// A red "(*必填)" mark beside a box the calculation needs.
+void addRequiredMark(ControlPlacer &form, const char *name, Twips box)
 {
     auto *mark = new QLabel(CalculatorWindow::tr("(*必填)"), form.client());
-    mark->setProperty("index", index);
     QPalette palette = mark->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     mark->setPalette(palette);
-    addLabel(form, mark, "Label7", box);
+    addLabel(form, mark, name, box);
 }
 
 } // namespace
@@ -188,21 +188,21 @@ void CalculatorWindow::createControls(Backdrop *client)
 {
     ControlPlacer &form = m_form.emplace(client);
     m_unitPrice = addTextBox(form, "Text1", {1560, 240, 1695, 375});
-    addRequiredMark(form, 1, {3480, 240, 735, 255});
+    addRequiredMark(form, "unitPriceMark", {3480, 240, 735, 255}); // the form's Label7, index 1
     addCaption(form, tr("单价："), "Label1", {360, 330, 540, 180})->setBuddy(m_unitPrice);
     m_quantity = addTextBox(form, "Text2", {1560, 780, 1695, 375});
-    addRequiredMark(form, 2, {3480, 840, 735, 255});
+    addRequiredMark(form, "quantityMark", {3480, 840, 735, 255}); // the form's Label7, index 2
     addCaption(form, tr("数量："), "Label2", {360, 870, 540, 180})->setBuddy(m_quantity);
     m_amountSpent = addTextBox(form, "Text3", {1560, 1320, 1695, 375});
     addCaption(form, tr("消费金额："), "Label3", {360, 1410, 900, 180})->setBuddy(m_amountSpent);
     m_amountDue = addTextBox(form, "Text4", {1560, 1860, 1695, 375});
     addCaption(form, tr("应收金额："), "Label4", {360, 1950, 900, 180})->setBuddy(m_amountDue);
     m_discount = addTextBox(form, "Text5", {1560, 2400, 1695, 375});
-    QLabel *label5 = addCaption(form, tr("折扣金额："), "Label5", {360, 2490, 900, 180});
-    label5->setProperty("index", 0);
-    label5->setBuddy(m_discount);
+    // The form's Label5 is an array of this one caption, index 0.
+    addCaption(form, tr("折扣金额："), "Label5", {360, 2490, 900, 180})->setBuddy(m_discount);
     m_rate = addTextBox(form, "Text6", {1560, 2880, 1695, 375});
-    addRequiredMark(form, 0, {3480, 2880, 735, 255});
+    connect(m_rate, &QLineEdit::textChanged, this, &CalculatorWindow::rateChanged);
+    addRequiredMark(form, "rateMark", {3480, 2880, 735, 255}); // the form's Label7, index 0
     // The rate's caption opens the web page too (the form's Label6, index 1).
     auto *rateCaption = new ClickLabel(tr("几折："), client);
     rateCaption->setBuddy(m_rate);
@@ -256,7 +256,6 @@ void CalculatorWindow::describeForAccessibility()
 
 // The boxes show what the calculation wrote before any message about it, so
 // a step that failed is seen against the results of the steps before it.
-// Once the reminder is closed the keyboard is in the rate box it asks for.
 void CalculatorWindow::calculateClicked()
 {
     calculation::BoxTexts texts = boxTexts();
@@ -264,8 +263,55 @@ void CalculatorWindow::calculateClicked()
     showBoxTexts(texts);
     showRateReading(report.reading.text());
     commands::reportCalculation(report, texts, m_services);
-    if (report.outcome == calculation::CalculateOutcome::RateMissing)
+    focusAfterMessage(report);
+}
+
+TextBox *CalculatorWindow::boxOf(calculation::Box box) const
+{
+    switch (box) {
+    case calculation::Box::UnitPrice:
+        return m_unitPrice;
+    case calculation::Box::Quantity:
+        return m_quantity;
+    case calculation::Box::AmountSpent:
+        return m_amountSpent;
+    case calculation::Box::AmountDue:
+        return m_amountDue;
+    case calculation::Box::Discount:
+        return m_discount;
+    case calculation::Box::Rate:
+        break;
+    }
+    return m_rate;
+}
+
+// Once a message is closed the keyboard is where it asks the user to go: in
+// the rate box it asks for, on the part of a box that could not be read, or in
+// the first box of those an offer over the quantity needs that is empty.
+// After the warning and after results it stays on the button.
+void CalculatorWindow::focusAfterMessage(const calculation::CalculateReport &report)
+{
+    switch (report.outcome) {
+    case calculation::CalculateOutcome::RateMissing:
         m_rate->setFocus(Qt::OtherFocusReason);
+        break;
+    case calculation::CalculateOutcome::Unreadable: {
+        // Where the part is not known, the whole text is to be written again.
+        TextBox *box = boxOf(report.box);
+        box->setFocus(Qt::OtherFocusReason);
+        if (report.unreadLength > 0)
+            box->setSelection(int(report.unreadFrom), int(report.unreadLength));
+        else
+            box->selectAll();
+        break;
+    }
+    case calculation::CalculateOutcome::QuantityMissing:
+        (m_unitPrice->text().isEmpty() ? m_unitPrice : m_quantity)->setFocus(Qt::OtherFocusReason);
+        break;
+    case calculation::CalculateOutcome::Calculated:
+    case calculation::CalculateOutcome::ArithmeticError:
+        break;
+    }
 }
 
 QString CalculatorWindow::requiredText()
@@ -273,13 +319,26 @@ QString CalculatorWindow::requiredText()
     return tr("必填");
 }
 
-// The rate box tells how its text was read, to the eye and to a screen
-// reader, until the next click reads it again.
+// The rate box tells how its text was read, to the eye (its tool tip, and
+// What's This on Shift+F1 from the keyboard) and to a screen reader (its
+// description), while it holds the text that was read.
 void CalculatorWindow::showRateReading(const QString &reading)
 {
+    if (QToolTip::isVisible() && !m_rate->toolTip().isEmpty()
+        && QToolTip::text() == m_rate->toolTip())
+        QToolTip::hideText();
+    m_readRate = reading.isEmpty() ? std::nullopt : std::optional(m_rate->text());
     m_rate->setToolTip(reading);
+    m_rate->setWhatsThis(reading);
     m_rate->setAccessibleDescription(reading.isEmpty() ? requiredText()
                                                        : requiredText() + tr("。") + reading);
+}
+
+// A reading belongs to the text it was made from.
+void CalculatorWindow::rateChanged(const QString &text)
+{
+    if (m_readRate && text != *m_readRate)
+        showRateReading({});
 }
 
 calculation::BoxTexts CalculatorWindow::boxTexts() const

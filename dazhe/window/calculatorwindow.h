@@ -47,7 +47,10 @@ private:
     void calculateClicked();
     calculation::BoxTexts boxTexts() const;
     void showBoxTexts(const calculation::BoxTexts &texts);
+    void focusAfterMessage(const calculation::CalculateReport &report);
+    TextBox *boxOf(calculation::Box box) const;
     void showRateReading(const QString &reading);
+    void rateChanged(const QString &text);
     static QString requiredText();
 
     Services &m_services;
@@ -65,4 +68,6 @@ private:
     TextBox *m_rate = nullptr;
     QPushButton *m_calculate = nullptr;
     ClickLabel *m_webLink = nullptr;
+    // The rate box's text that its reading describes, while it shows one.
+    std::optional<QString> m_readRate;
 };

@@ -92,7 +92,7 @@ void TestAccessibility::onlyTextBoxesTellTheirOwn()
     std::unique_ptr<QWidget> made;
     QLineEdit *lineEdit = nullptr;
     if (edit == u"window's box"_qs) {
-        lineEdit = m_fixture->box("Text1");
+        lineEdit = m_fixture->box(Box::UnitPrice);
         QVERIFY(qobject_cast<TextBox *>(lineEdit));
     } else if (edit == u"text box"_qs) {
         made = std::make_unique<TextBox>(client);
@@ -121,25 +121,26 @@ void TestAccessibility::onlyTextBoxesTellTheirOwn()
 
 void TestAccessibility::boxesAreNamedByTheirCaptions_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<Box>("box");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("required");
-    QTest::newRow("Text1") << u"Text1"_qs << u"单价"_qs << u"单价："_qs << true;
-    QTest::newRow("Text2") << u"Text2"_qs << u"数量"_qs << u"数量："_qs << true;
-    QTest::newRow("Text3") << u"Text3"_qs << u"消费金额"_qs << u"消费金额："_qs << false;
-    QTest::newRow("Text4") << u"Text4"_qs << u"应收金额"_qs << u"应收金额："_qs << false;
-    QTest::newRow("Text5") << u"Text5"_qs << u"折扣金额"_qs << u"折扣金额："_qs << false;
-    QTest::newRow("Text6") << u"Text6"_qs << u"几折"_qs << u"几折："_qs << true;
+    QTest::newRow("unit price") << Box::UnitPrice << u"单价"_qs << u"单价："_qs << true;
+    QTest::newRow("quantity") << Box::Quantity << u"数量"_qs << u"数量："_qs << true;
+    QTest::newRow("amount spent") << Box::AmountSpent << u"消费金额"_qs << u"消费金额："_qs
+                                  << false;
+    QTest::newRow("amount due") << Box::AmountDue << u"应收金额"_qs << u"应收金额："_qs << false;
+    QTest::newRow("discount") << Box::Discount << u"折扣金额"_qs << u"折扣金额："_qs << false;
+    QTest::newRow("rate") << Box::Rate << u"几折"_qs << u"几折："_qs << true;
 }
 
 void TestAccessibility::boxesAreNamedByTheirCaptions()
 {
-    QFETCH(QString, box);
+    QFETCH(Box, box);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, required);
-    auto *edit = m_window->findChild<QLineEdit *>(box);
+    TextBox *edit = m_fixture->box(box);
     QVERIFY(edit);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(iface);
@@ -176,7 +177,7 @@ void TestAccessibility::boxTextIsOneRun()
     QFETCH(QString, text);
     QFETCH(int, offset);
     QFETCH(int, end);
-    auto *edit = m_window->findChild<QLineEdit *>(u"Text3"_qs);
+    TextBox *edit = m_fixture->box(Box::AmountSpent);
     QVERIFY(edit);
     edit->setText(text);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
@@ -210,7 +211,7 @@ void TestAccessibility::qtLineEditRunsAreEmpty()
 // The rest of what a box tells and takes is a line edit's.
 void TestAccessibility::boxTextInterface()
 {
-    auto *edit = m_window->findChild<QLineEdit *>(u"Text1"_qs);
+    TextBox *edit = m_fixture->box(Box::UnitPrice);
     QVERIFY(edit);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(iface);
@@ -280,22 +281,21 @@ void TestAccessibility::focusMovesUntold()
 {
     QApplication::setActiveWindow(m_window);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QLineEdit *left = m_fixture->box("Text1");
-    QLineEdit *entered = m_fixture->box("Text2");
+    QLineEdit *left = m_fixture->box(Box::UnitPrice);
+    QLineEdit *entered = m_fixture->box(Box::Quantity);
     left->setText(u"100"_qs);
     entered->setText(u"8"_qs);
     left->setFocus(Qt::TabFocusReason);
     left->selectAll();
-    QList<std::pair<QString, bool>> told; // a box whose selection changed, told or not
+    QList<std::pair<QLineEdit *, bool>> told; // a box whose selection changed, told or not
     for (QLineEdit *edit : {left, entered}) {
         connect(edit, &QLineEdit::selectionChanged, this, [&told, edit] {
-            told.append(
-                {edit->objectName(), QAccessible::queryAccessibleInterface(edit)->isValid()});
+            told.append({edit, QAccessible::queryAccessibleInterface(edit)->isValid()});
         });
     }
     QTest::keyClick(left, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), entered);
-    const QList<std::pair<QString, bool>> expected{{u"Text1"_qs, false}, {u"Text2"_qs, false}};
+    const QList<std::pair<QLineEdit *, bool>> expected{{left, false}, {entered, false}};
     QCOMPARE(told, expected);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(entered);
     QVERIFY(iface->isValid());

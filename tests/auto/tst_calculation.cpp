@@ -8,11 +8,12 @@
 
 Q_DECLARE_METATYPE(calculation::BoxTexts)
 Q_DECLARE_METATYPE(calculation::CalculateOutcome)
+Q_DECLARE_METATYPE(calculation::Box)
 
 using namespace calculation;
 
 namespace {
-// The six box texts, Text1 to Text6.
+// The six box texts, from the unit price down to the rate.
 BoxTexts boxes(const QString &t1, const QString &t2, const QString &t3, const QString &t4,
                const QString &t5, const QString &t6)
 {
@@ -195,9 +196,9 @@ void TestCalculation::calculate_data()
                                 << boxes(u"30"_qs, u"2"_qs, u"60"_qs, u"30"_qs, u"30"_qs,
                                          u"半价"_qs)
                                 << done;
-    QTest::newRow("words only in the rate box")
+    QTest::newRow("Chinese numerals in the amount")
         << boxes(u""_qs, u""_qs, u"八十"_qs, u""_qs, u""_qs, u"9"_qs)
-        << boxes(u""_qs, u""_qs, u"八十"_qs, u"0"_qs, u"0"_qs, u"9"_qs) << done;
+        << boxes(u""_qs, u""_qs, u"八十"_qs, u"72"_qs, u"8"_qs, u"9"_qs) << done;
     QTest::newRow("rounded amount due")
         << boxes(u""_qs, u""_qs, u"0.1"_qs, u""_qs, u""_qs, u"3"_qs)
         << boxes(u""_qs, u""_qs, u"0.1"_qs, u"0.03"_qs, u"0.07"_qs, u"3"_qs) << done;
@@ -427,6 +428,29 @@ void TestCalculation::deals_data()
     items("offer, then a reduction", u"3"_qs, u"第二件半价+满200减20"_qs, u"300"_qs, u"230"_qs,
           u"70"_qs);
     items("traditional offer", u"2"_qs, u"第二件半價"_qs, u"200"_qs, u"150"_qs, u"50"_qs);
+
+    // Prices and quantities as shops and shoppers write them.
+    spent("campaign words", u"限时秒杀 ¥59.9"_qs, u"10"_qs, u"59.9"_qs, u"0"_qs);
+    spent("title before a label", u"华为Mate 60 到手价¥4,999"_qs, u"9"_qs, u"4499.1"_qs,
+          u"499.9"_qs);
+    spent("Hong Kong dollars by code", u"HKD 980"_qs, u"10"_qs, u"980"_qs, u"0"_qs);
+    spent("new Taiwan dollars", u"新台幣 980元"_qs, u"10"_qs, u"980"_qs, u"0"_qs);
+    spent("thousands", u"2.5k"_qs, u"10"_qs, u"2500"_qs, u"0"_qs);
+    spent("ten thousands", u"3w"_qs, u"10"_qs, u"30000"_qs, u"0"_qs);
+    spent("Chinese numerals", u"一千二百"_qs, u"9"_qs, u"1080"_qs, u"120"_qs);
+    spent("spoken", u"3块5"_qs, u"10"_qs, u"3.5"_qs, u"0"_qs);
+    spent("price times two", u"¥59×2"_qs, u"10"_qs, u"118"_qs, u"0"_qs);
+    spent("final over original", u"原价¥99 到手价¥59"_qs, u"10"_qs, u"59"_qs, u"0"_qs);
+    auto tenYuan = [](const char *name, const QString &quantity, const QString &spent) {
+        QTest::newRow(name) << u"10"_qs << quantity << QString() << u"10"_qs << spent << spent
+                            << u"0"_qs;
+    };
+    tenYuan("quantity after a times sign", u"×3"_qs, u"30"_qs);
+    tenYuan("quantity after an x", u"x3"_qs, u"30"_qs);
+    tenYuan("quantity in all", u"共3件"_qs, u"30"_qs);
+    tenYuan("quantity in bottles", u"3瓶"_qs, u"30"_qs);
+    QTest::newRow("unit price with words") << u"秒杀价 ¥12.5/件"_qs << u"共4件"_qs << QString()
+                                           << u"8"_qs << u"50"_qs << u"40"_qs << u"10"_qs;
 }
 
 void TestCalculation::deals()
@@ -499,28 +523,59 @@ void TestCalculation::nothingChanges_data()
     QTest::addColumn<BoxTexts>("before");
     QTest::addColumn<CalculateOutcome>("outcome");
     QTest::addColumn<QString>("detail");
-    const auto unread = CalculateOutcome::RateUnreadable;
+    QTest::addColumn<Box>("box");
+    const auto unread = CalculateOutcome::Unreadable;
+    const Box rate = Box::Rate;
     const auto noItems = CalculateOutcome::QuantityMissing;
     QTest::newRow("unknown rule") << boxes(u"100"_qs, u"4"_qs, u"5"_qs, u"a"_qs, u"b"_qs,
                                            u"满300送40"_qs)
-                                  << unread << u"满300送40"_qs;
+                                  << unread << u"满300送40"_qs << rate;
     QTest::newRow("unfinished reduction")
-        << boxes(u""_qs, u""_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"满300"_qs) << unread << u"满300"_qs;
+        << boxes(u""_qs, u""_qs, u"350"_qs, u"a"_qs, u"b"_qs, u"满300"_qs) << unread << u"满300"_qs
+        << rate;
     QTest::newRow("a step it does not know")
         << boxes(u""_qs, u""_qs, u"500"_qs, u"a"_qs, u"b"_qs, u"8折再送礼品"_qs) << unread
-        << u"再送礼品"_qs;
+        << u"再送礼品"_qs << rate;
     QTest::newRow("tier it cannot read")
         << boxes(u""_qs, u""_qs, u"500"_qs, u"a"_qs, u"b"_qs, u"满99-10，满199送30"_qs) << unread
-        << u"满199送30"_qs;
+        << u"满199送30"_qs << rate;
     QTest::newRow("quantity missing")
         << boxes(u"100"_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"第二件半价"_qs) << noItems
-        << u"第二件半价"_qs;
+        << u"第二件半价"_qs << rate;
     QTest::newRow("unit price missing")
         << boxes(u""_qs, u"2"_qs, u"200"_qs, u"a"_qs, u"b"_qs, u" 买一送一 "_qs) << noItems
-        << u"买一送一"_qs;
+        << u"买一送一"_qs << rate;
     QTest::newRow("offer in a later step")
         << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"9折+2件9折"_qs) << noItems
-        << u"9折+2件9折"_qs;
+        << u"9折+2件9折"_qs << rate;
+
+    // A price box holding what it cannot read whole is named, with the part.
+    QTest::newRow("range") << boxes(u""_qs, u""_qs, u"¥39.9-59.9"_qs, u"a"_qs, u"b"_qs, u"10"_qs)
+                           << unread << u"¥39.9-59.9"_qs << Box::AmountSpent;
+    QTest::newRow("range with a tilde")
+        << boxes(u""_qs, u""_qs, u"39.9~59.9元"_qs, u"a"_qs, u"b"_qs, u"9"_qs) << unread
+        << u"39.9~59.9"_qs << Box::AmountSpent;
+    QTest::newRow("count in the unit price")
+        << boxes(u"¥59×2"_qs, u"3"_qs, u"5"_qs, u"a"_qs, u"b"_qs, u"9"_qs) << unread << u"×2"_qs
+        << Box::UnitPrice;
+    QTest::newRow("rule in the quantity")
+        << boxes(u"59"_qs, u"3件8折"_qs, u"5"_qs, u"a"_qs, u"b"_qs, u"9"_qs) << unread
+        << u"3件8折"_qs << Box::Quantity;
+    QTest::newRow("rate in the amount spent")
+        << boxes(u""_qs, u""_qs, u"8折"_qs, u"a"_qs, u"b"_qs, u"9"_qs) << unread << u"8折"_qs
+        << Box::AmountSpent;
+    QTest::newRow("lower price after")
+        << boxes(u""_qs, u""_qs, u"¥99¥59"_qs, u"a"_qs, u"b"_qs, u"9"_qs) << unread << u"¥99¥59"_qs
+        << Box::AmountSpent;
+    QTest::newRow("range in the amount due, rate worked out")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"¥39.9-59.9"_qs, u"b"_qs, u""_qs) << unread
+        << u"¥39.9-59.9"_qs << Box::AmountDue;
+    QTest::newRow("two final prices in the amount due")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"到手价¥259 券后价¥239"_qs, u"b"_qs, u""_qs) << unread
+        << u"券后价¥239"_qs << Box::AmountDue;
+    QTest::newRow("the rate box before a price box")
+        << boxes(u""_qs, u""_qs, u"¥39.9-59.9"_qs, u"a"_qs, u"b"_qs, u"满300送40"_qs) << unread
+        << u"满300送40"_qs << rate;
 }
 
 void TestCalculation::nothingChanges()
@@ -531,6 +586,8 @@ void TestCalculation::nothingChanges()
     const CalculateReport report = calculation::calculate(texts);
     QCOMPARE(report.outcome, outcome);
     QTEST(report.detail, "detail");
+    if (outcome == CalculateOutcome::Unreadable)
+        QTEST(report.box, "box");
     QCOMPARE(texts.amountSpent, before.amountSpent);
     QCOMPARE(texts.amountDue, before.amountDue);
     QCOMPARE(texts.discount, before.discount);

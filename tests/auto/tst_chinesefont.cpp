@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/qttexts.h"
+#include "app/language.h"
 #include "harness/windowfixture.h"
 #include "widgets/chinesefont.h"
 
@@ -46,7 +46,7 @@ QStringList facesDrawing(const QString &text, const QFont &font)
 
 chinesefont::Region region()
 {
-    return regionOf(QLocale::system());
+    return fontRegion(languageOf(QLocale::system()));
 }
 
 } // namespace
@@ -101,12 +101,13 @@ void TestChineseFont::chineseTextsUseIt()
     const QString face =
         QRawFont::fromFont(QFont(chinesefont::installedFace(region()))).familyName();
     QList<QPair<QString, QFont>> texts;
-    for (const QLabel *label : window.findChildren<QLabel *>()) {
-        if (label->objectName() != u"Label7"_qs && !label->text().contains(u':'))
+    const QList<QLabel *> marks = fixture.requiredMarks();
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (!marks.contains(label) && !label->text().contains(u':'))
             texts.append({label->text(), label->font()});
     }
-    const QPushButton *command1 = fixture.button();
-    texts.append({command1->text(), command1->font()});
+    const QPushButton *calculate = fixture.button();
+    texts.append({calculate->text(), calculate->font()});
     for (const QAction *action : window.menuBar()->actions())
         texts.append({action->text(), window.menuBar()->font()});
     QCOMPARE(texts.size(), 9);

@@ -21,6 +21,7 @@ class TestCommands : public QObject
 private Q_SLOTS:
     void missingRateReminds();
     void faultWarns();
+    void calculationIsToldNotShown_data();
     void calculationIsToldNotShown();
     void ruleMessages_data();
     void ruleMessages();
@@ -60,28 +61,61 @@ void TestCommands::faultWarns()
     QVERIFY(services.calls[0].text.contains(u"超出了可以计算的范围"_qs));
 }
 
-// Both results by their boxes' names, and no box.
+// Both results by their boxes' names, then what more reaches a threshold
+// not reached; and no box.
+void TestCommands::calculationIsToldNotShown_data()
+{
+    QTest::addColumn<calculation::CalculateReport>("report");
+    QTest::addColumn<QString>("told");
+    using calculation::CalculateOutcome;
+    QTest::newRow("results") << calculation::CalculateReport{CalculateOutcome::Calculated, {}, {}}
+                             << u"应收金额 280，折扣金额 70"_qs;
+    const rules::Reading hinted{u"满300元减40元"_qs,
+                                {u"还差50元可减40元"_qs, u"还差1件可打8折"_qs}};
+    QTest::newRow("hints after the results")
+        << calculation::CalculateReport{CalculateOutcome::Calculated, {}, hinted}
+        << u"应收金额 280，折扣金额 70；还差50元可减40元；还差1件可打8折"_qs;
+    QTest::newRow("the rate worked out")
+        << calculation::CalculateReport{CalculateOutcome::Calculated, {}, {}, true}
+        << u"几折 8，折扣金额 70"_qs;
+}
+
 void TestCommands::calculationIsToldNotShown()
 {
+    QFETCH(calculation::CalculateReport, report);
+    QFETCH(QString, told);
     RecordingServices services;
-    commands::reportCalculation({calculation::CalculateOutcome::Calculated, {}, {}}, results,
-                                services);
-    const QList<Call> expected{Call::announce(u"应收金额 280，折扣金额 70"_qs)};
+    commands::reportCalculation(report, results, services);
+    const QList<Call> expected{Call::announce(told)};
     QCOMPARE(services.calls, expected);
 }
 
-// The part of the rate box that could not be read, or the offer over the
-// quantity, quoted in the message.
+// The part of a box that could not be read, named by its box, or the offer
+// over the quantity, quoted in the message.
 void TestCommands::ruleMessages_data()
 {
     QTest::addColumn<calculation::CalculateReport>("report");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("unread")
-        << calculation::CalculateReport{calculation::CalculateOutcome::RateUnreadable,
-                                        u"满300送40"_qs,
-                                        {}}
-        << u"几折中的“满300送40”无法识别，没有计算。\r\n"
-           u"请改写或删去这一部分后再计算。"_qs;
+    auto unread = [](calculation::Box box, const QString &part) {
+        calculation::CalculateReport report{calculation::CalculateOutcome::Unreadable, part, {}};
+        report.box = box;
+        return report;
+    };
+    QTest::newRow("unread rule") << unread(calculation::Box::Rate, u"满300送40"_qs)
+                                 << u"几折中的“满300送40”无法识别，没有计算。\r\n"
+                                    u"请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("unread unit price")
+        << unread(calculation::Box::UnitPrice, u"×2"_qs)
+        << u"单价中的“×2”无法识别，没有计算。\r\n请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("unread quantity")
+        << unread(calculation::Box::Quantity, u"3件8折"_qs)
+        << u"数量中的“3件8折”无法识别，没有计算。\r\n请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("unread amount spent")
+        << unread(calculation::Box::AmountSpent, u"¥39.9-59.9"_qs)
+        << u"消费金额中的“¥39.9-59.9”无法识别，没有计算。\r\n请改写或删去这一部分后再计算。"_qs;
+    QTest::newRow("unread amount due")
+        << unread(calculation::Box::AmountDue, u"8折"_qs)
+        << u"应收金额中的“8折”无法识别，没有计算。\r\n请改写或删去这一部分后再计算。"_qs;
     QTest::newRow("no quantity") << calculation::CalculateReport{
         calculation::CalculateOutcome::QuantityMissing,
         u"第二件半价"_qs,

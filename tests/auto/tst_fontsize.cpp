@@ -252,7 +252,7 @@ void TestFontSize::checkTextsFit(CalculatorWindow *window, int points)
     QWidget *client = window->centralWidget();
     if (points <= 12) {
         QCOMPARE(client->size(), QSize(312, 389));
-        QCOMPARE(m_fixture->box("Text1")->geometry(), QRect(104, 16, 113, 25));
+        QCOMPARE(m_fixture->box(Box::UnitPrice)->geometry(), QRect(104, 16, 113, 25));
     } else {
         QVERIFY(client->width() > 312);
         QVERIFY(qAbs(client->width() / 312.0 - client->height() / 389.0) < 0.01);
@@ -263,8 +263,8 @@ void TestFontSize::checkTextsFit(CalculatorWindow *window, int points)
 void TestFontSize::checkTextsFitAnyForm(CalculatorWindow *window)
 {
     QWidget *client = window->centralWidget();
-    auto *command1 = m_fixture->button();
-    command1->setFocus();
+    auto *calculate = m_fixture->button();
+    calculate->setFocus();
 
     QList<QWidget *> controls;
     for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -272,7 +272,7 @@ void TestFontSize::checkTextsFitAnyForm(CalculatorWindow *window)
     QCOMPARE(controls.size(), 17);
     for (QWidget *control : std::as_const(controls)) {
         const auto [ink, text] = inkedText(control);
-        const QString name = control->objectName() + u' ' + control->property("index").toString();
+        const QString name = control->objectName();
         QVERIFY2(!ink.isEmpty(), qPrintable(name));
         QVERIFY2(client->rect().contains(ink), qPrintable(name));
         for (const QWidget *other : std::as_const(controls))
@@ -297,11 +297,11 @@ void TestFontSize::largerWindowKeepsItsSize()
     const QSize larger(700, 800);
     window->resize(larger);
     QTRY_COMPARE(window->size(), larger);
-    QLineEdit *text1 = m_fixture->box("Text1");
+    QLineEdit *unitPrice = m_fixture->box(Box::UnitPrice);
     for (int points : {16, 9}) {
         setDesktopFontSize(points);
-        QTRY_COMPARE(text1->font().pointSize(), points);
-        QCOMPARE(text1->height() > 25, points > 12);
+        QTRY_COMPARE(unitPrice->font().pointSize(), points);
+        QCOMPARE(unitPrice->height() > 25, points > 12);
         QCOMPARE(window->size(), larger);
     }
 }
@@ -328,15 +328,15 @@ void TestFontSize::otherStyleRefitsTheForm()
 {
     CalculatorWindow *window = windowAt(9);
     QVERIFY(window);
-    QLineEdit *text1 = m_fixture->box("Text1");
-    QCOMPARE(text1->geometry(), QRect(104, 16, 113, 25));
+    QLineEdit *unitPrice = m_fixture->box(Box::UnitPrice);
+    QCOMPARE(unitPrice->geometry(), QRect(104, 16, 113, 25));
     const QString styleName = QApplication::style()->name();
     QApplication::setStyle(new WideFrameStyle(QStyleFactory::create(styleName)));
-    QTRY_COMPARE(text1->geometry(), QRect(119, 18, 129, 29));
+    QTRY_COMPARE(unitPrice->geometry(), QRect(119, 18, 129, 29));
     QTRY_COMPARE(window->size(), window->sizeHint());
     checkTextsFitAnyForm(window);
     QApplication::setStyle(QStyleFactory::create(styleName));
-    QTRY_COMPARE(text1->geometry(), QRect(104, 16, 113, 25));
+    QTRY_COMPARE(unitPrice->geometry(), QRect(104, 16, 113, 25));
 }
 
 DAZHE_TEST_MAIN(TestFontSize)

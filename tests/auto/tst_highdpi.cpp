@@ -128,7 +128,7 @@ void TestHighDpi::controlsAtTwiceTheirPlace()
     const QImage twice = render(2);
 
     for (QWidget *control : std::as_const(controls)) {
-        const QString name = control->objectName() + u' ' + control->property("index").toString();
+        const QString name = control->objectName();
         const QRect place = control->geometry();
         const QRect doubled(place.topLeft() * 2, place.size() * 2);
         const QImage halved = bareTwice.copy(doubled).scaled(place.size(), Qt::IgnoreAspectRatio,
@@ -180,19 +180,19 @@ void TestHighDpi::iconHasImagesForTheDensity()
     }
 }
 
-// 0.0000123456789012345 at 12 leaves -2.4691357802469E-06 in Text5, wider
-// than the box.
+// 0.0000123456789012345 at 12 leaves -2.4691357802469E-06 in the discount
+// box, wider than the box.
 void TestHighDpi::longResultShowsItsStart()
 {
-    const auto box = [this](const char *name) { return m_fixture->box(name); };
-    box("Text1")->setText(u"0.0000123456789012345"_qs);
-    box("Text2")->setText(u"1"_qs);
-    box("Text6")->setText(u"12"_qs);
+    const auto box = [this](Box which) { return m_fixture->box(which); };
+    box(Box::UnitPrice)->setText(u"0.0000123456789012345"_qs);
+    box(Box::Quantity)->setText(u"1"_qs);
+    box(Box::Rate)->setText(u"12"_qs);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
-    QLineEdit *text5 = box("Text5");
-    QVERIFY(text5->fontMetrics().horizontalAdvance(text5->text()) > text5->width());
-    QCOMPARE(text5->grab().devicePixelRatio(), 2.0);
-    QVERIFY(showsStartOfText(text5));
+    TextBox *discount = box(Box::Discount);
+    QVERIFY(discount->fontMetrics().horizontalAdvance(discount->text()) > discount->width());
+    QCOMPARE(discount->grab().devicePixelRatio(), 2.0);
+    QVERIFY(showsStartOfText(discount));
 }
 
 DAZHE_TEST_MAIN(TestHighDpi)

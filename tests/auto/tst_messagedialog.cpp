@@ -31,12 +31,13 @@ private Q_SLOTS:
     void shows();
     void ctrlCCopies();
     void keyboardComesBack();
+    void keepsWordsWhole();
 };
 
 // Qt's own texts, as the program has them outside Taiwan, Hong Kong and Macau.
 void TestMessageDialog::initTestCase()
 {
-    QVERIFY(installTexts(chinesefont::Region::Mainland));
+    QVERIFY(installTexts(Language::Simplified));
 }
 
 // What the desktop's theme calls a standard OK: 确定 as the box reads, or
@@ -57,7 +58,8 @@ void TestMessageDialog::shows_data()
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<QString>("prompt");
     // What a screen reader hears beside the title: the icon, and the prompt
-    // of a dialog where it would not read the prompt's label (under three words).
+    // of a dialog where it would not read the prompt's label (under three
+    // words); of an alert nothing, as its role says it warns.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QAccessible::Role>("role");
 
@@ -76,7 +78,7 @@ void TestMessageDialog::shows_data()
         << Services::MessageIcon::None << u"关于"_qs << u"关于"_qs << QMessageBox::NoIcon
         << u"岚禾出品 : Http://x"_qs << QString() << QAccessible::Dialog;
     QTest::newRow("warning") << Services::MessageIcon::Warning << QString() << u"应用标题"_qs
-                             << QMessageBox::Warning << u"第一行\r\n第二行"_qs << u"警告"_qs
+                             << QMessageBox::Warning << u"第一行\r\n第二行"_qs << QString()
                              << QAccessible::AlertMessage;
 }
 
@@ -181,6 +183,41 @@ void TestMessageDialog::keyboardComesBack()
     QVERIFY(boxHadKeyboard);
     QTRY_VERIFY(window.isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), second);
+}
+
+// A prompt wider than a box may grow breaks between whole words, as the
+// window's labels do, never inside one (计算已停 / 止。); a screen reader
+// hears it without the breaks added.
+void TestMessageDialog::keepsWordsWhole()
+{
+    const QString prompt = u"数字太大，超出了可以计算的范围，计算已停止。"_qs.repeated(4)
+                           + u"\r\n请检查输入的单价、数量、金额和折扣。"_qs;
+    QString shown, value;
+    bool fits = true;
+    QtServices services(u"应用标题"_qs);
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_qs);
+        QVERIFY(label);
+        shown = label->text();
+        const QFontMetrics metrics = label->fontMetrics();
+        for (const QString &line : shown.split(u'\n'))
+            fits = fits && metrics.horizontalAdvance(line) <= label->contentsRect().width();
+        if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(box))
+            value = told->text(QAccessible::Value);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.messageBox(prompt, Services::MessageIcon::Warning, QString());
+    // Each line fits the label, so Qt breaks none of them again, and ends
+    // where a piece does.
+    QVERIFY2(fits, qPrintable(shown));
+    const QStringList lines = shown.split(u'\n');
+    QVERIFY2(lines.size() > 2, qPrintable(shown));
+    for (const QString &line : lines)
+        QVERIFY2(line.endsWith(u'，') || line.endsWith(u'。'), qPrintable(line));
+    QCOMPARE(QString(shown).remove(u'\n'), QString(prompt).remove(u"\r\n"_qs));
+    QCOMPARE(value, QString(prompt).replace(u"\r\n"_qs, u"\n"_qs));
 }
 
 QTEST_MAIN(TestMessageDialog)

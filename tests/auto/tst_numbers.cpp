@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "numbers/numbertext.h"
+#include "numbers/pricetext.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -39,6 +40,9 @@ private Q_SLOTS:
     void toNumber();
     void lengthRead_data();
     void lengthRead();
+    void boxReading_data();
+    void boxReading();
+    void boxReadingLongTexts();
     void beyondRange_data();
     void beyondRange();
     void longTexts();
@@ -185,6 +189,29 @@ void TestNumberText::toNumber_data()
     QTest::newRow("ten thousand after a space") << u"3 万"_qs << u"3"_qs;
     QTest::newRow("second price ignored") << u"¥59¥99"_qs << u"59"_qs;
     QTest::newRow("struck-through price after") << u"¥59\n¥99"_qs << u"59"_qs;
+
+    // Multipliers right after the digits, and the currencies of Hong Kong,
+    // Macau, Taiwan and the dollar by code or word.
+    QTest::newRow("k") << u"2.5k"_qs << u"2500"_qs;
+    QTest::newRow("capital K") << u"3K"_qs << u"3000"_qs;
+    QTest::newRow("w") << u"3w"_qs << u"30000"_qs;
+    QTest::newRow("capital W") << u"1.2W元"_qs << u"12000"_qs;
+    QTest::newRow("thousand") << u"2千"_qs << u"2000"_qs;
+    QTest::newRow("kilograms are no thousand") << u"3kg"_qs << u"3"_qs;
+    QTest::newRow("kilograms in Chinese") << u"2千克"_qs << u"2"_qs;
+    QTest::newRow("w before a word") << u"3wx"_qs << u"3"_qs;
+    QTest::newRow("k after a space") << u"3 k"_qs << u"3"_qs;
+    QTest::newRow("Hong Kong dollar code") << u"HKD 980"_qs << u"980"_qs;
+    QTest::newRow("pataca code") << u"MOP 120"_qs << u"120"_qs;
+    QTest::newRow("Taiwan dollar codes") << u"NTD1,200"_qs << u"1200"_qs;
+    QTest::newRow("TWD") << u"twd 99"_qs << u"99"_qs;
+    QTest::newRow("USD") << u"USD12.5"_qs << u"12.5"_qs;
+    QTest::newRow("Hong Kong dollar word") << u"港币 500"_qs << u"500"_qs;
+    QTest::newRow("Hong Kong dollar in traditional") << u"港幣500"_qs << u"500"_qs;
+    QTest::newRow("Hong Kong yuan") << u"港元88"_qs << u"88"_qs;
+    QTest::newRow("pataca word in traditional") << u"澳門元 60"_qs << u"60"_qs;
+    QTest::newRow("new Taiwan dollar word") << u"新臺幣 980元"_qs << u"980"_qs;
+    QTest::newRow("new Taiwan dollar, other form") << u"新台幣980"_qs << u"980"_qs;
 }
 
 void TestNumberText::toNumber()
@@ -223,6 +250,196 @@ void TestNumberText::lengthRead()
     QFETCH(QString, text);
     QFETCH(qsizetype, length);
     QCOMPARE(numbers::readNumber(text).length, length);
+}
+
+// What each box of prices and the quantity box read, and what they refuse
+// with the part they could not read ("refused: part").
+void TestNumberText::boxReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("box"); // 0 unit price, 1 an amount, 2 the quantity
+    QTest::addColumn<QString>("expected");
+    const int unit = 0;
+    const int amount = 1;
+    const int quantity = 2;
+
+    // Plain readings stay as every box read them.
+    QTest::newRow("empty") << u""_qs << amount << u"0"_qs;
+    QTest::newRow("spaces") << u"  "_qs << amount << u"0"_qs;
+    QTest::newRow("plain") << u"19.9"_qs << unit << u"19.9"_qs;
+    QTest::newRow("negative") << u"-1"_qs << amount << u"-1"_qs;
+    QTest::newRow("Latin after") << u"12abc"_qs << amount << u"12"_qs;
+    QTest::newRow("Latin after, digits in it") << u"12abc3"_qs << amount << u"12"_qs;
+    QTest::newRow("Latin before") << u"abc12"_qs << amount << u"0"_qs;
+    QTest::newRow("Latin words before") << u"iPhone 15"_qs << amount << u"0"_qs;
+    QTest::newRow("comma ends the number") << u"1,5"_qs << amount << u"1"_qs;
+    QTest::newRow("Chinese words and no number") << u"包邮"_qs << amount << u"0"_qs;
+    QTest::newRow("label and sign") << u"到手价：¥499"_qs << amount << u"499"_qs;
+    QTest::newRow("words after") << u"秒杀价 ¥ 59.9 起"_qs << amount << u"59.9"_qs;
+    QTest::newRow("ten thousand and unit") << u"¥3.6万元起"_qs << amount << u"36000"_qs;
+
+    // Words before a price.
+    QTest::newRow("campaign words") << u"限时秒杀 ¥59.9"_qs << amount << u"59.9"_qs;
+    QTest::newRow("campaign words, no space") << u"限时秒杀¥59.9"_qs << amount << u"59.9"_qs;
+    QTest::newRow("campaign words, no sign") << u"秒杀59.9"_qs << amount << u"59.9"_qs;
+    QTest::newRow("badge") << u"百亿补贴 ¥4,999"_qs << amount << u"4999"_qs;
+    QTest::newRow("badge, no space") << u"百亿补贴¥4,999"_qs << amount << u"4999"_qs;
+    QTest::newRow("Latin badge") << u"PLUS价 ¥89"_qs << amount << u"89"_qs;
+    QTest::newRow("subsidy label") << u"国补价¥3,999"_qs << amount << u"3999"_qs;
+    QTest::newRow("title before a label") << u"华为Mate 60 到手价¥4,999"_qs << amount << u"4999"_qs;
+    QTest::newRow("title without spaces") << u"华为Mate60到手价¥4,999"_qs << amount << u"4999"_qs;
+    QTest::newRow("title with a number before a sign")
+        << u"小米14 ¥3999"_qs << amount << u"3999"_qs;
+    QTest::newRow("year before a sign") << u"2024新款 ¥59"_qs << amount << u"59"_qs;
+    QTest::newRow("title before a sign") << u"iPhone 15 128GB ¥5,999"_qs << unit << u"5999"_qs;
+    QTest::newRow("English label") << u"Price: HK$ 1,280"_qs << amount << u"1280"_qs;
+    QTest::newRow("long words before")
+        << u"官方旗舰店正品保障百亿补贴限时秒杀 ¥59"_qs << amount << u"59"_qs;
+    QTest::newRow("traditional words") << u"限時搶購 NT$1,280"_qs << amount << u"1280"_qs;
+
+    // Currencies before and after.
+    QTest::newRow("HKD") << u"HKD 980"_qs << amount << u"980"_qs;
+    QTest::newRow("code after") << u"980 HKD"_qs << amount << u"980"_qs;
+    QTest::newRow("word after") << u"980港元"_qs << amount << u"980"_qs;
+    QTest::newRow("Taiwan word before, unit after") << u"新台幣 980元"_qs << amount << u"980"_qs;
+    QTest::newRow("pataca after") << u"120澳門元"_qs << amount << u"120"_qs;
+    QTest::newRow("dollar word in the middle") << u"秒殺 港幣 88"_qs << amount << u"88"_qs;
+
+    // Multipliers, Chinese numerals and the spoken amounts.
+    QTest::newRow("k") << u"2.5k"_qs << amount << u"2500"_qs;
+    QTest::newRow("w") << u"3w"_qs << amount << u"30000"_qs;
+    QTest::newRow("W and sign") << u"¥1.5W"_qs << amount << u"15000"_qs;
+    QTest::newRow("thousand after digits") << u"3千元"_qs << amount << u"3000"_qs;
+    QTest::newRow("traditional ten thousand") << u"2萬"_qs << amount << u"20000"_qs;
+    QTest::newRow("Chinese numerals") << u"一千二百"_qs << amount << u"1200"_qs;
+    QTest::newRow("Chinese hundreds") << u"三百元"_qs << amount << u"300"_qs;
+    QTest::newRow("a thousand") << u"千"_qs << amount << u"1000"_qs;
+    QTest::newRow("a hundred") << u"百"_qs << amount << u"100"_qs;
+    QTest::newRow("the last unit left out") << u"一千二"_qs << amount << u"1200"_qs;
+    QTest::newRow("ten thousand and two thousand") << u"一万二"_qs << amount << u"12000"_qs;
+    QTest::newRow("with zero") << u"一百零五块"_qs << amount << u"105"_qs;
+    QTest::newRow("tens") << u"二十五元"_qs << amount << u"25"_qs;
+    QTest::newRow("two") << u"两千"_qs << amount << u"2000"_qs;
+    QTest::newRow("label and numerals") << u"到手價一千二"_qs << amount << u"1200"_qs;
+    QTest::newRow("spoken") << u"3块5"_qs << amount << u"3.5"_qs;
+    QTest::newRow("spoken in traditional") << u"3塊5"_qs << amount << u"3.5"_qs;
+    QTest::newRow("spoken, tenths named") << u"3块5毛"_qs << amount << u"3.5"_qs;
+    QTest::newRow("spoken to the fen") << u"3块5毛2分"_qs << amount << u"3.52"_qs;
+    QTest::newRow("spoken in numerals") << u"三块五"_qs << amount << u"3.5"_qs;
+    QTest::newRow("tenths") << u"2毛"_qs << amount << u"0.2"_qs;
+    QTest::newRow("tenths, spoken") << u"5毛钱"_qs << amount << u"0.5"_qs;
+    QTest::newRow("jiao and fen") << u"3元5角"_qs << amount << u"3.5"_qs;
+    QTest::newRow("two digits after kuai") << u"3块50"_qs << amount << u"refused: 3块50"_qs;
+    QTest::newRow("badge of numerals") << u"百亿补贴"_qs << amount << u"0"_qs;
+
+    // Counts.
+    QTest::newRow("times two") << u"¥59×2"_qs << amount << u"118"_qs;
+    QTest::newRow("x two") << u"59 x 2"_qs << amount << u"118"_qs;
+    QTest::newRow("star two") << u"59*2件"_qs << amount << u"118"_qs;
+    QTest::newRow("count first") << u"2×¥59"_qs << amount << u"118"_qs;
+    QTest::newRow("count in a unit price") << u"¥59×2"_qs << unit << u"refused: ×2"_qs;
+    QTest::newRow("two counts") << u"59×2×3"_qs << amount << u"refused: 59×2×3"_qs;
+    QTest::newRow("per item") << u"¥59/件"_qs << unit << u"59"_qs;
+    QTest::newRow("per item in an amount") << u"¥59/件"_qs << amount << u"refused: ¥59/件"_qs;
+    QTest::newRow("quantity times") << u"×3"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity x") << u"x3"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity capital X and space") << u"X 3"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity star") << u"*3"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity in all") << u"共3件"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity with unit") << u"3件"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity in pieces") << u"3个"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity in bottles") << u"3瓶"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity in traditional") << u"共3個"_qs << quantity << u"3"_qs;
+    QTest::newRow("quantity in numerals") << u"兩件"_qs << quantity << u"2"_qs;
+    QTest::newRow("quantity by weight") << u"2.5斤"_qs << quantity << u"2.5"_qs;
+    QTest::newRow("quantity in kilograms") << u"2千克"_qs << quantity << u"2"_qs;
+    QTest::newRow("quantity label") << u"数量：3"_qs << quantity << u"3"_qs;
+    QTest::newRow("x before Latin") << u"xl"_qs << quantity << u"0"_qs;
+    QTest::newRow("quantity times a count") << u"3×2"_qs << quantity << u"refused: ×2"_qs;
+    QTest::newRow("quantity and a rule") << u"3件8折"_qs << quantity << u"refused: 3件8折"_qs;
+
+    // Two prices.
+    QTest::newRow("struck through") << u"¥59¥99"_qs << amount << u"59"_qs;
+    QTest::newRow("struck through on the next line") << u"¥59\n¥99"_qs << amount << u"59"_qs;
+    QTest::newRow("lower second price") << u"¥99¥59"_qs << amount << u"refused: ¥99¥59"_qs;
+    QTest::newRow("final over original") << u"原价¥99 到手价¥59"_qs << amount << u"59"_qs;
+    QTest::newRow("final first") << u"券后价¥59 日常价¥99"_qs << amount << u"59"_qs;
+    QTest::newRow("struck-through label") << u"活动价：¥59 划线价：¥99"_qs << amount << u"59"_qs;
+    QTest::newRow("after discount") << u"劃線價NT$990 折後價NT$790"_qs << amount << u"790"_qs;
+    QTest::newRow("original and a price") << u"¥59 原价¥99"_qs << amount << u"59"_qs;
+    QTest::newRow("original alone") << u"原价：¥1,299"_qs << amount << u"1299"_qs;
+    QTest::newRow("two final prices")
+        << u"到手价¥59 券后价¥49"_qs << amount << u"refused: 券后价¥49"_qs;
+    QTest::newRow("two unmarked prices") << u"秒杀59 特惠49"_qs << amount << u"refused: 特惠49"_qs;
+    QTest::newRow("sold count after") << u"¥59 月销2000"_qs << amount << u"refused: 月销2000"_qs;
+    QTest::newRow("range") << u"¥39.9-59.9"_qs << amount << u"refused: ¥39.9-59.9"_qs;
+    QTest::newRow("range with tilde") << u"39.9~59.9元"_qs << amount << u"refused: 39.9~59.9"_qs;
+    QTest::newRow("range with signs")
+        << u"¥39.9 - ¥59.9"_qs << unit << u"refused: ¥39.9 - ¥59.9"_qs;
+    QTest::newRow("range in words") << u"39至59元"_qs << amount << u"refused: 39至59"_qs;
+    QTest::newRow("range after a label")
+        << u"到手价¥39.9～59.9"_qs << amount << u"refused: 到手价¥39.9～59.9"_qs;
+
+    // Rules and rates are no price.
+    QTest::newRow("a rate") << u"8折"_qs << amount << u"refused: 8折"_qs;
+    QTest::newRow("a reduction") << u"满300减40"_qs << amount << u"refused: 满300减40"_qs;
+    QTest::newRow("a percentage") << u"59%"_qs << amount << u"refused: 59%"_qs;
+    QTest::newRow("words and a rate") << u"限时8折 ¥59"_qs << amount << u"refused: 限时8折"_qs;
+    QTest::newRow("a rule after") << u"¥59 满300减40"_qs << amount << u"refused: 满300减40"_qs;
+    QTest::newRow("rate words") << u"半价"_qs << amount << u"refused: 半价"_qs;
+    QTest::newRow("ten tenths") << u"十折"_qs << amount << u"refused: 十折"_qs;
+    QTest::newRow("a bundle") << u"2件99元"_qs << unit << u"refused: 2件99元"_qs;
+    QTest::newRow("per month") << u"¥199/月"_qs << amount << u"refused: ¥199/月"_qs;
+    QTest::newRow("per month in a unit price") << u"¥199/月"_qs << unit << u"refused: ¥199/月"_qs;
+    QTest::newRow("weight in an amount") << u"¥29.9/斤"_qs << amount << u"refused: ¥29.9/斤"_qs;
+    QTest::newRow("amount off in English") << u"HK$30 off"_qs << amount << u"refused: off"_qs;
+    QTest::newRow("English offer") << u"buy 2 get 1 free"_qs << amount << u"refused: buy"_qs;
+    QTest::newRow("English words that are no offer") << u"12 official"_qs << amount << u"12"_qs;
+    QTest::newRow("long rule quoted short") << u"满300减40，满500减80，满1000减200"_qs << amount
+                                            << u"refused: 满300减40，满500减80，…"_qs;
+}
+
+void TestNumberText::boxReading()
+{
+    QFETCH(QString, text);
+    QFETCH(int, box);
+    QFETCH(QString, expected);
+    const BoxReading reading =
+        box == 2 ? numbers::readQuantity(text)
+                 : numbers::readPrice(text, box == 0 ? PriceBox::UnitPrice : PriceBox::Amount);
+    if (reading.refused()) {
+        QCOMPARE(u"refused: "_qs + reading.unread, expected);
+        return;
+    }
+    QVERIFY(reading.number.has_value());
+    QCOMPARE(exact(reading.number->value), expected);
+    QCOMPARE(reading.found, !text.trimmed().isEmpty() && expected != u"0"_qs);
+}
+
+// Texts of a million characters read in linear time: a number, words
+// before a price, many short numbers, and marks that each begin a price.
+void TestNumberText::boxReadingLongTexts()
+{
+    const int n = 1'000'000;
+    auto read = [](const QString &text) {
+        const BoxReading reading = numbers::readPrice(text, PriceBox::Amount);
+        if (reading.refused())
+            return u"refused"_qs;
+        return reading.number ? QString::fromStdString(reading.number->value.rounded(15).toString())
+                              : u"beyond"_qs;
+    };
+    QCOMPARE(read(u"0."_qs + QString(n, u'3')), u"0.333333333333333"_qs);
+    QCOMPARE(read(QString(n, u'秒') + u"59"_qs), u"59"_qs);
+    QCOMPARE(read(u"a1 "_qs.repeated(n / 3) + u"¥5"_qs), u"5"_qs);
+    QCOMPARE(read(u"¥"_qs.repeated(n) + u"5"_qs), u"5"_qs);
+    QCOMPARE(read(u"价"_qs + QString(n, u' ') + u"x"_qs), u"0"_qs);
+    QCOMPARE(read(QString(n, u'价')), u"0"_qs);
+    QCOMPARE(read(u"港币 "_qs.repeated(n / 3)), u"0"_qs);
+    QCOMPARE(read(u"三块"_qs.repeated(n / 2)), u"refused"_qs);
+    QCOMPARE(read(u"一"_qs.repeated(n)), u"0"_qs);
+    QCOMPARE(read(u"千百十"_qs.repeated(n / 3)), u"0"_qs);
+    QCOMPARE(read(u"59"_qs + QString(n, u' ') + u"-"_qs + QString(n, u' ')), u"59"_qs);
+    QCOMPARE(read(u"¥59"_qs.repeated(n / 3)), u"refused"_qs);
 }
 
 void TestNumberText::beyondRange_data()

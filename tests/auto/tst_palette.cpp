@@ -239,15 +239,16 @@ void TestPalette::textsOnThePhotograph()
     QWidget *client = window->centralWidget();
     const QImage shot = client->grab().toImage();
     const QImage photo = QImage(u":/dazhe/photo.jpg"_qs).convertToFormat(QImage::Format_RGB32);
+    const QList<QLabel *> marks = m_fixture->requiredMarks();
     int captions = 0;
-    for (const QLabel *label : client->findChildren<QLabel *>()) {
+    for (QLabel *label : client->findChildren<QLabel *>()) {
         const QRect place = label->geometry();
         const QColor drawn = drawnColour(shot, photo, place);
         const double against = contrast::worst(drawn, contrast::range(photo, place));
-        const QString name = label->objectName() + u' ' + label->property("index").toString()
-                             + u": "_qs + drawn.name() + u" at "_qs + QString::number(against);
+        const QString name =
+            label->objectName() + u": "_qs + drawn.name() + u" at "_qs + QString::number(against);
         qInfo("%s", qPrintable(name));
-        if (label->objectName() == u"Label7"_qs) {
+        if (marks.contains(label)) {
             QCOMPARE(drawn, QColor(255, 0, 0));
             QVERIFY2(against > 2.5, qPrintable(name));
             continue;
@@ -268,12 +269,12 @@ void TestPalette::boxesKeepTheDesktopsColours()
     const QPalette dark = darkPalette();
     CalculatorWindow *window = windowWith(dark);
     QVERIFY(window);
-    auto *text1 = m_fixture->box("Text1");
-    auto *command1 = m_fixture->button();
-    QCOMPARE(text1->palette().color(QPalette::Base), dark.color(QPalette::Base));
-    QCOMPARE(text1->palette().color(QPalette::Text), dark.color(QPalette::Text));
-    QCOMPARE(command1->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));
-    const QImage box = text1->grab().toImage();
+    auto *unitPrice = m_fixture->box(Box::UnitPrice);
+    auto *calculate = m_fixture->button();
+    QCOMPARE(unitPrice->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    QCOMPARE(unitPrice->palette().color(QPalette::Text), dark.color(QPalette::Text));
+    QCOMPARE(calculate->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));
+    const QImage box = unitPrice->grab().toImage();
     QCOMPARE(box.pixelColor(box.width() / 2, box.height() / 2), dark.color(QPalette::Base));
     QVERIFY(contrast::ratio(dark.color(QPalette::Text), dark.color(QPalette::Base)) >= 4.5);
 }

@@ -7,11 +7,9 @@
 #include <QCoreApplication>
 #include <QTest>
 
-Q_DECLARE_METATYPE(chinesefont::Region)
+Q_DECLARE_METATYPE(Language)
 
-using chinesefont::Region;
-
-// Qt's own texts and the program's come in the region's Chinese: on
+// Qt's own texts and the program's come in the language's Chinese: on
 // Windows, whose Qt has no translations, from the program's resources;
 // elsewhere from the Qt installation. The texts installed last are the
 // ones looked up first, so each row sees its own.
@@ -26,22 +24,22 @@ private Q_SLOTS:
 
 void TestQtTexts::inTheRegionsScript_data()
 {
-    QTest::addColumn<Region>("region");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("copy");
     QTest::addColumn<QString>("title");
     const QString hant = QString::fromUtf8(DAZHE_APP_TITLE_HANT);
-    QTest::newRow("mainland") << Region::Mainland << u"复制(&C)"_qs
+    QTest::newRow("mainland") << Language::Simplified << u"复制(&C)"_qs
                               << QString::fromUtf8(DAZHE_APP_TITLE);
-    QTest::newRow("Taiwan") << Region::Taiwan << u"複製(&C)"_qs << hant;
-    QTest::newRow("Hong Kong") << Region::HongKong << u"複製(&C)"_qs << hant;
+    QTest::newRow("Taiwan") << Language::TraditionalTaiwan << u"複製(&C)"_qs << hant;
+    QTest::newRow("Hong Kong") << Language::TraditionalHongKong << u"複製(&C)"_qs << hant;
 }
 
 void TestQtTexts::inTheRegionsScript()
 {
-    QFETCH(Region, region);
+    QFETCH(Language, language);
     QFETCH(QString, copy);
     QFETCH(QString, title);
-    QVERIFY(installTexts(region));
+    QVERIFY(installTexts(language));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), copy);
     QCOMPARE(QCoreApplication::translate("buildconstants", DAZHE_APP_TITLE), title);
 }

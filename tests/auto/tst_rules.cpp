@@ -224,6 +224,7 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("step after a joiner unread") << u"8折再送礼品"_qs << u"？再送礼品"_qs;
     QTest::newRow("number after a rule") << u"满300减40 50"_qs << u"？50"_qs;
     QTest::newRow("rate after a rule, no joiner") << u"满300减40 8折"_qs << u"？8折"_qs;
+    QTest::newRow("spaces around the part") << u" 满300减40  8折 "_qs << u"？8折"_qs;
     QTest::newRow("cap with no number") << u"每满300减40最多"_qs << u"？最多"_qs;
     QTest::newRow("bare dash the wrong way") << u"20-199"_qs << u"？-199"_qs;
     QTest::newRow("long unread part shortened")
@@ -238,6 +239,16 @@ void TestDiscountRate::toRate()
     const std::optional<rules::Rate> rate = rules::toRate(text);
     QVERIFY(rate.has_value());
     QCOMPARE(shape(*rate), expected);
+    // The part quoted is the rest of the text, where the window points at it.
+    if (!rate->unread.isEmpty()) {
+        const QString part = text.sliced(rate->unreadFrom, rate->unreadLength);
+        QCOMPARE(part.trimmed(), part);
+        QVERIFY(text.sliced(rate->unreadFrom + rate->unreadLength).trimmed().isEmpty());
+        QString quoted = rate->unread;
+        if (quoted.endsWith(u'…') && !part.endsWith(u'…'))
+            quoted.chop(1);
+        QVERIFY2(part.startsWith(quoted), qPrintable(part));
+    }
 }
 
 void TestDiscountRate::beyondRange_data()

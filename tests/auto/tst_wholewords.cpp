@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/wholewords.h"
+#include "runtime/wholewords.h"
 
 #include <QTest>
 

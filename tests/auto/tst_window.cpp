@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include <memory>
+#include <optional>
 
 // The window on the offscreen platform: its layout, keyboard use and wiring.
 class TestWindow : public QObject
@@ -50,6 +51,9 @@ private Q_SLOTS:
     void ruleThatCannotBeReadChangesNoBox();
     void rateFromWhatIsPaid();
     void rateBoxTellsHowItWasRead();
+    void readingBelongsToItsText();
+    void focusAfterMessage_data();
+    void focusAfterMessage();
     void menuCommands();
     void menuBarShowsItsItems();
     void labelClicks_data();
@@ -60,8 +64,8 @@ private Q_SLOTS:
     void backgroundBeyondThePhoto();
 
 private:
-    QLineEdit *box(const char *name) const { return m_fixture->box(name); }
-    QLabel *label(const char *name, int index = -1) const { return m_fixture->label(name, index); }
+    TextBox *box(Box which) const { return m_fixture->box(which); }
+    QLabel *label(const char *name) const { return m_fixture->label(name); }
 
     std::unique_ptr<WindowFixture> m_fixture;
     CalculatorWindow *m_window = nullptr;
@@ -83,17 +87,17 @@ void TestWindow::cleanup()
 
 void TestWindow::startsEmptyWithFocusInUnitPrice()
 {
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
-        QLineEdit *edit = box(name);
-        QVERIFY2(edit, name);
+    for (Box which : allBoxes) {
+        TextBox *edit = box(which);
+        QVERIFY(edit);
         QVERIFY(edit->text().isEmpty());
         QVERIFY(!edit->isReadOnly());
         QCOMPARE(edit->validator(), nullptr);
         QCOMPARE(edit->inputMask(), QString());
         QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
     }
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
-    QCOMPARE(m_window->windowTitle(), u"岚禾打折计算器"_qs);
+    QCOMPARE(QApplication::focusWidget(), box(Box::UnitPrice));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral(DAZHE_APP_TITLE));
     QCOMPARE(m_window->centralWidget()->size(), QSize(312, 389));
 }
 
@@ -113,21 +117,22 @@ void TestWindow::menuBar()
 
 void TestWindow::boxGeometry_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<Box>>("box"); // none: the button
     QTest::addColumn<QRect>("geometry");
-    const int tops[] = {16, 52, 88, 124, 160, 192};
-    for (int i = 0; i < 6; ++i) {
-        const QString name = u"Text"_qs + QString::number(i + 1);
-        QTest::newRow(name.toLatin1()) << name << QRect(104, tops[i], 113, 25);
-    }
-    QTest::newRow("Command1") << u"Command1"_qs << QRect(128, 232, 89, 25);
+    QTest::newRow("unit price") << std::optional(Box::UnitPrice) << QRect(104, 16, 113, 25);
+    QTest::newRow("quantity") << std::optional(Box::Quantity) << QRect(104, 52, 113, 25);
+    QTest::newRow("amount spent") << std::optional(Box::AmountSpent) << QRect(104, 88, 113, 25);
+    QTest::newRow("amount due") << std::optional(Box::AmountDue) << QRect(104, 124, 113, 25);
+    QTest::newRow("discount") << std::optional(Box::Discount) << QRect(104, 160, 113, 25);
+    QTest::newRow("rate") << std::optional(Box::Rate) << QRect(104, 192, 113, 25);
+    QTest::newRow("button") << std::optional<Box>() << QRect(128, 232, 89, 25);
 }
 
 void TestWindow::boxGeometry()
 {
-    QFETCH(QString, name);
+    QFETCH(std::optional<Box>, box);
     QFETCH(QRect, geometry);
-    auto *widget = m_window->findChild<QWidget *>(name);
+    QWidget *widget = box ? static_cast<QWidget *>(m_fixture->box(*box)) : m_fixture->button();
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     // Enlarging the window moves nothing.
@@ -138,26 +143,23 @@ void TestWindow::boxGeometry()
 void TestWindow::captionsFit_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("drawn"); // the box as the form gives it
 
-    QTest::newRow("Label1") << u"Label1"_qs << -1 << u"单价："_qs << QRect(24, 22, 36, 12);
-    QTest::newRow("Label2") << u"Label2"_qs << -1 << u"数量："_qs << QRect(24, 58, 36, 12);
-    QTest::newRow("Label3") << u"Label3"_qs << -1 << u"消费金额："_qs << QRect(24, 94, 60, 12);
-    QTest::newRow("Label4") << u"Label4"_qs << -1 << u"应收金额："_qs << QRect(24, 130, 60, 12);
-    QTest::newRow("Label5") << u"Label5"_qs << 0 << u"折扣金额："_qs << QRect(24, 166, 60, 12);
-    QTest::newRow("rate caption") << u"rateCaption"_qs << -1 << u"几折："_qs
-                                  << QRect(24, 198, 60, 12);
-    QTest::newRow("link label") << u"webLink"_qs << -1
+    QTest::newRow("Label1") << u"Label1"_qs << u"单价："_qs << QRect(24, 22, 36, 12);
+    QTest::newRow("Label2") << u"Label2"_qs << u"数量："_qs << QRect(24, 58, 36, 12);
+    QTest::newRow("Label3") << u"Label3"_qs << u"消费金额："_qs << QRect(24, 94, 60, 12);
+    QTest::newRow("Label4") << u"Label4"_qs << u"应收金额："_qs << QRect(24, 130, 60, 12);
+    QTest::newRow("Label5") << u"Label5"_qs << u"折扣金额："_qs << QRect(24, 166, 60, 12);
+    QTest::newRow("rate caption") << u"rateCaption"_qs << u"几折："_qs << QRect(24, 198, 60, 12);
+    QTest::newRow("link label") << u"webLink"_qs
                                 << u"来自：Http://"_qs + buildconstants::wangzhi()
                                        + u"   希望大家喜欢"_qs
                                 << QRect(24, 272, 145, 57);
-    for (int i = 0; i < 3; ++i) {
-        const int tops[] = {192, 16, 56};
-        QTest::newRow(QByteArray("Label7 ") + QByteArray::number(i))
-            << u"Label7"_qs << i << u"(*必填)"_qs << QRect(232, tops[i], 49, 17);
-    }
+    QTest::newRow("unit price mark")
+        << u"unitPriceMark"_qs << u"(*必填)"_qs << QRect(232, 16, 49, 17);
+    QTest::newRow("quantity mark") << u"quantityMark"_qs << u"(*必填)"_qs << QRect(232, 56, 49, 17);
+    QTest::newRow("rate mark") << u"rateMark"_qs << u"(*必填)"_qs << QRect(232, 192, 49, 17);
 }
 
 // Each caption keeps its left edge and vertical centre (the link label its
@@ -165,10 +167,9 @@ void TestWindow::captionsFit_data()
 void TestWindow::captionsFit()
 {
     QFETCH(QString, name);
-    QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QRect, drawn);
-    QLabel *l = label(name.toLatin1().constData(), index);
+    QLabel *l = label(name.toLatin1().constData());
     QVERIFY(l);
     QCOMPARE(l->text(), text);
     QCOMPARE(l->focusPolicy(), Qt::NoFocus);
@@ -190,30 +191,34 @@ void TestWindow::captionsFit()
 
 void TestWindow::tabOrder()
 {
-    const char *order[] = {"Text1", "Text2",    "Text3", "Text4",
-                           "Text5", "Command1", "Text6", "Text1"};
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text1"_qs);
+    QWidget *const order[] = {box(Box::UnitPrice), box(Box::Quantity), box(Box::AmountSpent),
+                              box(Box::AmountDue), box(Box::Discount), m_fixture->button(),
+                              box(Box::Rate),      box(Box::UnitPrice)};
+    // Compared by name, which a failure prints.
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    QCOMPARE(focused(), order[0]->objectName());
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1StringView(order[i]));
+        QCOMPARE(focused(), order[i]->objectName());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text6"_qs);
+    QCOMPARE(focused(), box(Box::Rate)->objectName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_qs);
+    QCOMPARE(focused(), m_fixture->button()->objectName());
 }
 
 void TestWindow::enterDoesNothing()
 {
-    box("Text3")->setText(u"100"_qs);
-    box("Text6")->setText(u"7"_qs);
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
-        box(name)->setFocus();
-        QTest::keyClick(box(name), Qt::Key_Return);
-        QTest::keyClick(box(name), Qt::Key_Enter);
-        QTest::keyClick(box(name), Qt::Key_Escape);
+    box(Box::AmountSpent)->setText(u"100"_qs);
+    box(Box::Rate)->setText(u"7"_qs);
+    for (Box which : allBoxes) {
+        TextBox *edit = box(which);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QTest::keyClick(edit, Qt::Key_Escape);
     }
-    QVERIFY(box("Text4")->text().isEmpty());
+    QVERIFY(box(Box::AmountDue)->text().isEmpty());
     QVERIFY(m_services->calls.isEmpty());
     QVERIFY(m_window->isVisible());
 }
@@ -231,36 +236,36 @@ void TestWindow::keysPressTheFocusedButton()
     QFETCH(int, key);
     auto *button = m_fixture->button();
     QVERIFY(!button->isDefault());
-    box("Text3")->setText(u"100"_qs);
-    box("Text6")->setText(u"7"_qs);
+    box(Box::AmountSpent)->setText(u"100"_qs);
+    box(Box::Rate)->setText(u"7"_qs);
     button->setFocus();
     QTest::keyClick(button, Qt::Key(key));
-    QCOMPARE(box("Text4")->text(), u"70"_qs);
-    QCOMPARE(box("Text5")->text(), u"30"_qs);
+    QCOMPARE(box(Box::AmountDue)->text(), u"70"_qs);
+    QCOMPARE(box(Box::Discount)->text(), u"30"_qs);
 }
 
 void TestWindow::pasteKeepsALongNumberWhole()
 {
     const QString number = u"1"_qs + QString(999'999, u'0');
     QApplication::clipboard()->setText(number);
-    box("Text3")->setFocus();
-    QTest::keyClick(box("Text3"), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box("Text3")->text().size(), number.size());
-    QTest::keyClicks(box("Text3"), u"5"_qs);
-    QCOMPARE(box("Text3")->text(), number + u"5"_qs);
+    box(Box::AmountSpent)->setFocus();
+    QTest::keyClick(box(Box::AmountSpent), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box(Box::AmountSpent)->text().size(), number.size());
+    QTest::keyClicks(box(Box::AmountSpent), u"5"_qs);
+    QCOMPARE(box(Box::AmountSpent)->text(), number + u"5"_qs);
 }
 
 void TestWindow::calculateUpdatesBoxes()
 {
-    QTest::keyClicks(box("Text1"), u"25"_qs);
-    QTest::keyClicks(box("Text2"), u"4"_qs);
-    QTest::keyClicks(box("Text6"), u"8"_qs);
+    QTest::keyClicks(box(Box::UnitPrice), u"25"_qs);
+    QTest::keyClicks(box(Box::Quantity), u"4"_qs);
+    QTest::keyClicks(box(Box::Rate), u"8"_qs);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
-    QCOMPARE(box("Text3")->text(), u"100"_qs);
-    QCOMPARE(box("Text4")->text(), u"80"_qs);
-    QCOMPARE(box("Text5")->text(), u"20"_qs);
+    QCOMPARE(box(Box::AmountSpent)->text(), u"100"_qs);
+    QCOMPARE(box(Box::AmountDue)->text(), u"80"_qs);
+    QCOMPARE(box(Box::Discount)->text(), u"20"_qs);
     // Every click tells its own results, as the boxes show them.
-    box("Text6")->setText(u"7.5"_qs);
+    box(Box::Rate)->setText(u"7.5"_qs);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     const QList<RecordingServices::Call> expected{
         RecordingServices::Call::announce(u"应收金额 80，折扣金额 20"_qs),
@@ -296,10 +301,10 @@ void enter(QLineEdit *edit, const QString &text, bool paste)
 void TestWindow::shopsTexts_data()
 {
     QTest::addColumn<bool>("paste");
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<QString>("text3");
-    QTest::addColumn<QString>("text6");
+    QTest::addColumn<QString>("unitPrice");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("amountSpent");
+    QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("spent");
     QTest::addColumn<QString>("due");
     QTest::addColumn<QString>("discount");
@@ -379,31 +384,33 @@ void TestWindow::shopsTexts_data()
 void TestWindow::shopsTexts()
 {
     QFETCH(bool, paste);
-    QFETCH(QString, text1);
-    QFETCH(QString, text2);
-    QFETCH(QString, text3);
-    QFETCH(QString, text6);
-    const QList<std::pair<const char *, QString>> entries{
-        {"Text1", text1}, {"Text2", text2}, {"Text3", text3}, {"Text6", text6}};
-    for (const auto &[name, text] : entries) {
+    QFETCH(QString, unitPrice);
+    QFETCH(QString, quantity);
+    QFETCH(QString, amountSpent);
+    QFETCH(QString, rate);
+    const QList<std::pair<Box, QString>> entries{{Box::UnitPrice, unitPrice},
+                                                 {Box::Quantity, quantity},
+                                                 {Box::AmountSpent, amountSpent},
+                                                 {Box::Rate, rate}};
+    for (const auto &[which, text] : entries) {
         if (!text.isEmpty())
-            enter(box(name), text, paste);
-        QCOMPARE(box(name)->text(), text);
+            enter(box(which), text, paste);
+        QCOMPARE(box(which)->text(), text);
     }
     QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_qs), Qt::LeftButton);
-    QTEST(box("Text3")->text(), "spent");
-    QTEST(box("Text4")->text(), "due");
-    QTEST(box("Text5")->text(), "discount");
-    QCOMPARE(box("Text6")->text(), text6);
+    QTEST(box(Box::AmountSpent)->text(), "spent");
+    QTEST(box(Box::AmountDue)->text(), "due");
+    QTEST(box(Box::Discount)->text(), "discount");
+    QCOMPARE(box(Box::Rate)->text(), rate);
     QCOMPARE(m_services->calls.size(), 1);
     QCOMPARE(m_services->calls[0].what, u"announce"_qs);
 }
 
 void TestWindow::longResultsShowTheirStart_data()
 {
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<QString>("text6");
+    QTest::addColumn<QString>("unitPrice");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("rate");
     // Fifteen digits and an exponent, wider than the boxes.
     QTest::newRow("small at 12") << u"0.0000123456789012345"_qs << u"1"_qs << u"12"_qs;
     QTest::newRow("small x 7 at 8.8") << u"0.000031415926535897"_qs << u"7"_qs << u"8.8"_qs;
@@ -414,26 +421,27 @@ void TestWindow::longResultsShowTheirStart_data()
 // long its text, and a second click leaves it so.
 void TestWindow::longResultsShowTheirStart()
 {
-    QFETCH(QString, text1);
-    QFETCH(QString, text2);
-    QFETCH(QString, text6);
-    QTest::keyClicks(box("Text1"), text1);
-    QTest::keyClicks(box("Text2"), text2);
-    QTest::keyClicks(box("Text6"), text6);
-    auto *command1 = m_fixture->button();
+    QFETCH(QString, unitPrice);
+    QFETCH(QString, quantity);
+    QFETCH(QString, rate);
+    QTest::keyClicks(box(Box::UnitPrice), unitPrice);
+    QTest::keyClicks(box(Box::Quantity), quantity);
+    QTest::keyClicks(box(Box::Rate), rate);
+    auto *calculate = m_fixture->button();
     for (int click = 0; click < 2; ++click) {
-        QTest::mouseClick(command1, Qt::LeftButton);
+        QTest::mouseClick(calculate, Qt::LeftButton);
         int tooLong = 0;
-        for (const char *name : {"Text3", "Text4", "Text5"}) {
-            QLineEdit *result = box(name);
+        const Box written[] = {Box::AmountSpent, Box::AmountDue, Box::Discount};
+        for (Box which : written) {
+            TextBox *result = box(which);
             if (result->fontMetrics().horizontalAdvance(result->text()) > result->width()) {
                 ++tooLong;
-                QVERIFY2(showsStartOfText(result), name);
+                QVERIFY2(showsStartOfText(result), qPrintable(result->objectName()));
             }
         }
         QVERIFY(tooLong > 0);
-        for (const char *name : {"Text3", "Text4", "Text5"})
-            QCOMPARE(box(name)->cursorPosition(), 0);
+        for (Box which : written)
+            QCOMPARE(box(which)->cursorPosition(), 0);
     }
 }
 
@@ -441,7 +449,7 @@ void TestWindow::longResultsShowTheirStart()
 // for, though 计算 had it; the rate box still comes after 计算.
 void TestWindow::emptyRateReminds()
 {
-    box("Text3")->setText(u"100"_qs);
+    box(Box::AmountSpent)->setText(u"100"_qs);
     QWidget *focusBehindTheBox = nullptr;
     m_services->whileBoxShows = [&] { focusBehindTheBox = QApplication::focusWidget(); };
     m_fixture->button()->setFocus();
@@ -449,10 +457,10 @@ void TestWindow::emptyRateReminds()
     const QList<RecordingServices::Call> expected{RecordingServices::Call::messageBox(
         u"请先输入购买物品的折扣"_qs, Services::MessageIcon::Information)};
     QCOMPARE(m_services->calls, expected);
-    QVERIFY(box("Text4")->text().isEmpty());
+    QVERIFY(box(Box::AmountDue)->text().isEmpty());
     QCOMPARE(focusBehindTheBox, m_fixture->button());
-    QCOMPARE(QApplication::focusWidget(), box("Text6"));
-    QTest::keyClick(box("Text6"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), box(Box::Rate));
+    QTest::keyClick(box(Box::Rate), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), m_fixture->button());
 }
 
@@ -460,24 +468,24 @@ void TestWindow::emptyRateReminds()
 // texts while the warning is open; later boxes keep their old ones.
 void TestWindow::faultShowsEarlierStepsFirst()
 {
-    box("Text1")->setText(u"1e300"_qs);
-    box("Text2")->setText(u"10"_qs);
-    box("Text4")->setText(u"old"_qs);
-    box("Text6")->setText(u"1e10"_qs);
+    box(Box::UnitPrice)->setText(u"1e300"_qs);
+    box(Box::Quantity)->setText(u"10"_qs);
+    box(Box::AmountDue)->setText(u"old"_qs);
+    box(Box::Rate)->setText(u"1e10"_qs);
     QString behindTheBox;
-    m_services->whileBoxShows = [&] { behindTheBox = box("Text3")->text(); };
+    m_services->whileBoxShows = [&] { behindTheBox = box(Box::AmountSpent)->text(); };
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     QCOMPARE(m_services->calls.size(), 1);
     QCOMPARE(m_services->calls[0].icon, std::optional(Services::MessageIcon::Warning));
     QCOMPARE(behindTheBox, u"1E+301"_qs);
-    QCOMPARE(box("Text4")->text(), u"old"_qs);
+    QCOMPARE(box(Box::AmountDue)->text(), u"old"_qs);
     QVERIFY(m_window->isVisible());
 }
 
 void TestWindow::ruleThatCannotBeReadChangesNoBox_data()
 {
-    QTest::addColumn<QString>("text2");
-    QTest::addColumn<QString>("text6");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("prompt");
     QTest::newRow("unread") << u"2"_qs << u"8折再送礼品"_qs
                             << u"几折中的“再送礼品”无法识别，没有计算。\r\n"
@@ -490,59 +498,158 @@ void TestWindow::ruleThatCannotBeReadChangesNoBox_data()
 // The message is shown over boxes that all keep their texts.
 void TestWindow::ruleThatCannotBeReadChangesNoBox()
 {
-    QFETCH(QString, text2);
-    QFETCH(QString, text6);
+    QFETCH(QString, quantity);
+    QFETCH(QString, rate);
     QFETCH(QString, prompt);
-    const QList<std::pair<const char *, QString>> texts{
-        {"Text1", u"100"_qs}, {"Text2", text2},       {"Text3", u"500"_qs},
-        {"Text4", u"old"_qs}, {"Text5", u"older"_qs}, {"Text6", text6}};
-    for (const auto &[name, text] : texts)
-        box(name)->setText(text);
+    const QList<std::pair<Box, QString>> texts{
+        {Box::UnitPrice, u"100"_qs}, {Box::Quantity, quantity},    {Box::AmountSpent, u"500"_qs},
+        {Box::AmountDue, u"old"_qs}, {Box::Discount, u"older"_qs}, {Box::Rate, rate}};
+    for (const auto &[which, text] : texts)
+        box(which)->setText(text);
     QString behindTheBox;
-    m_services->whileBoxShows = [&] { behindTheBox = box("Text3")->text() + box("Text4")->text(); };
+    m_services->whileBoxShows = [&] {
+        behindTheBox = box(Box::AmountSpent)->text() + box(Box::AmountDue)->text();
+    };
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     const QList<RecordingServices::Call> expected{
         RecordingServices::Call::messageBox(prompt, Services::MessageIcon::Information)};
     QCOMPARE(m_services->calls, expected);
     QCOMPARE(behindTheBox, u"500old"_qs);
-    for (const auto &[name, text] : texts)
-        QCOMPARE(box(name)->text(), text);
+    for (const auto &[which, text] : texts)
+        QCOMPARE(box(which)->text(), text);
 }
 
 // With 几折 empty, what was paid gives the rate, and no reminder.
 void TestWindow::rateFromWhatIsPaid()
 {
-    enter(box("Text3"), u"300"_qs, false);
-    enter(box("Text4"), u"216"_qs, false);
+    enter(box(Box::AmountSpent), u"300"_qs, false);
+    enter(box(Box::AmountDue), u"216"_qs, false);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     const QList<RecordingServices::Call> told{
         RecordingServices::Call::announce(u"几折 7.2，折扣金额 84"_qs)};
     QCOMPARE(m_services->calls, told);
-    QCOMPARE(box("Text6")->text(), u"7.2"_qs);
-    QCOMPARE(box("Text5")->text(), u"84"_qs);
-    QCOMPARE(box("Text4")->text(), u"216"_qs);
+    QCOMPARE(box(Box::Rate)->text(), u"7.2"_qs);
+    QCOMPARE(box(Box::Discount)->text(), u"84"_qs);
+    QCOMPARE(box(Box::AmountDue)->text(), u"216"_qs);
 }
 
-// After 计算 the rate box's tool tip and accessible description tell how
-// its text was read; the next click that calculates nothing clears them.
+// After 计算 the rate box's tool tip, What's This and accessible description
+// tell how its text was read, and the announcement what more reaches the
+// rule; the next click that calculates nothing clears them.
 void TestWindow::rateBoxTellsHowItWasRead()
 {
-    enter(box("Text3"), u"250"_qs, false);
-    enter(box("Text6"), u"满300减40"_qs, true);
+    enter(box(Box::AmountSpent), u"250"_qs, false);
+    enter(box(Box::Rate), u"满300减40"_qs, true);
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     const QString reading = u"满300元减40元；还差50元可减40元"_qs;
-    QCOMPARE(box("Text6")->toolTip(), reading);
-    QCOMPARE(box("Text6")->accessibleDescription(), u"必填。"_qs + reading);
-    QCOMPARE(box("Text4")->text(), u"250"_qs);
+    QCOMPARE(box(Box::Rate)->toolTip(), reading);
+    QCOMPARE(box(Box::Rate)->whatsThis(), reading);
+    QCOMPARE(box(Box::Rate)->accessibleDescription(), u"必填。"_qs + reading);
+    QCOMPARE(box(Box::AmountDue)->text(), u"250"_qs);
+    const QList<RecordingServices::Call> told{
+        RecordingServices::Call::announce(u"应收金额 250，折扣金额 0；还差50元可减40元"_qs)};
+    QCOMPARE(m_services->calls, told);
 
-    box("Text4")->clear();
-    box("Text6")->clear();
+    // Shift+F1 in the box shows it to the keyboard user.
+    box(Box::Rate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box(Box::Rate), Qt::Key_F1, Qt::ShiftModifier);
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    box(Box::AmountDue)->clear();
+    box(Box::Rate)->clear();
     m_services->calls.clear();
     QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
     QCOMPARE(m_services->calls.size(), 1);
     QCOMPARE(m_services->calls[0].what, u"messageBox"_qs);
-    QVERIFY(box("Text6")->toolTip().isEmpty());
-    QCOMPARE(box("Text6")->accessibleDescription(), u"必填"_qs);
+    QVERIFY(box(Box::Rate)->toolTip().isEmpty());
+    QVERIFY(box(Box::Rate)->whatsThis().isEmpty());
+    QCOMPARE(box(Box::Rate)->accessibleDescription(), u"必填"_qs);
+}
+
+// A key that changes the rate box's text drops the reading of the text that
+// was there, and typing that text again does not bring it back: the next
+// 计算 does.
+void TestWindow::readingBelongsToItsText()
+{
+    enter(box(Box::AmountSpent), u"250"_qs, false);
+    enter(box(Box::Rate), u"满300减40"_qs, true);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QVERIFY(!box(Box::Rate)->toolTip().isEmpty());
+
+    box(Box::Rate)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box(Box::Rate), Qt::Key_8);
+    QCOMPARE(box(Box::Rate)->text(), u"8"_qs);
+    QVERIFY(box(Box::Rate)->toolTip().isEmpty());
+    QVERIFY(box(Box::Rate)->whatsThis().isEmpty());
+    QCOMPARE(box(Box::Rate)->accessibleDescription(), u"必填"_qs);
+    QTest::keyClick(box(Box::Rate), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box(Box::Rate)->text(), u"满300减40"_qs);
+    QVERIFY(box(Box::Rate)->toolTip().isEmpty());
+
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(box(Box::Rate)->toolTip(), u"满300元减40元；还差50元可减40元"_qs);
+    // A click that writes the rate box describes what it wrote.
+    box(Box::AmountDue)->setText(u"200"_qs);
+    box(Box::Rate)->clear();
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    QCOMPARE(box(Box::Rate)->text(), u"8"_qs);
+    QCOMPARE(box(Box::Rate)->toolTip(), u"8折"_qs);
+}
+
+// Where the keyboard is once a message about the rate box is closed: on the
+// part that could not be read, or in the box an offer over the quantity
+// still needs; after the warning it stays on the button.
+void TestWindow::focusAfterMessage_data()
+{
+    QTest::addColumn<QString>("unitPrice");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("focus"); // a Box, or -1 for the button
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("unread step") << u"100"_qs << u"2"_qs << u"8折再送礼品"_qs << int(Box::Rate)
+                                 << u"再送礼品"_qs;
+    QTest::newRow("unread between spaces")
+        << u"100"_qs << u"2"_qs << u" 满300减40  8折 "_qs << int(Box::Rate) << u"8折"_qs;
+    QTest::newRow("long unread part, all of it")
+        << u"100"_qs << u"2"_qs << u"8折再"_qs + QString(40, u'送') << int(Box::Rate)
+        << u"再"_qs + QString(40, u'送');
+    QTest::newRow("no unit price")
+        << u""_qs << u"2"_qs << u"第二件半价"_qs << int(Box::UnitPrice) << QString();
+    QTest::newRow("no quantity") << u"100"_qs << u""_qs << u"第二件半价"_qs << int(Box::Quantity)
+                                 << QString();
+    QTest::newRow("neither") << u""_qs << u""_qs << u"买一送一"_qs << int(Box::UnitPrice)
+                             << QString();
+    QTest::newRow("unit price unreadable")
+        << u"¥59×2"_qs << u"3"_qs << u"9"_qs << int(Box::UnitPrice) << u"¥59×2"_qs;
+    QTest::newRow("warning") << u"1e300"_qs << u"1e10"_qs << u"8"_qs << -1 << QString();
+}
+
+void TestWindow::focusAfterMessage()
+{
+    QFETCH(QString, unitPrice);
+    QFETCH(QString, quantity);
+    QFETCH(QString, rate);
+    QFETCH(int, focus);
+    QFETCH(QString, selected);
+    box(Box::UnitPrice)->setText(unitPrice);
+    box(Box::Quantity)->setText(quantity);
+    box(Box::Rate)->setText(rate);
+    QWidget *focusBehindTheBox = nullptr;
+    m_services->whileBoxShows = [&] { focusBehindTheBox = QApplication::focusWidget(); };
+    m_fixture->button()->setFocus();
+    QTest::keyClick(m_fixture->button(), Qt::Key_Space);
+    QCOMPARE(m_services->calls.size(), 1);
+    QCOMPARE(m_services->calls[0].what, u"messageBox"_qs);
+    QCOMPARE(focusBehindTheBox, m_fixture->button());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget(),
+             focus < 0 ? static_cast<QWidget *>(m_fixture->button()) : box(Box(focus)));
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        QCOMPARE(edit->selectedText(), selected);
 }
 
 // Each command runs once the click that chose it has been handled, the
@@ -569,7 +676,7 @@ void TestWindow::menuCommands()
 
     // F1 asks for the instructions too.
     m_services->calls.clear();
-    QTest::keyClick(box("Text1"), Qt::Key_F1);
+    QTest::keyClick(box(Box::UnitPrice), Qt::Key_F1);
     QTRY_COMPARE(m_services->calls.size(), 3);
     QCOMPARE(m_services->calls[2].title, u"说明"_qs);
 }
@@ -592,25 +699,25 @@ void TestWindow::menuBarShowsItsItems()
     QTest::mouseMove(window, bar->mapTo(m_window, bar->actionGeometry(actions[1]).center()));
     QTRY_VERIFY(marked(1));
     QVERIFY(!marked(0));
-    QTest::mouseMove(window, box("Text3")->mapTo(m_window, QPoint(5, 5)));
+    QTest::mouseMove(window, box(Box::AmountSpent)->mapTo(m_window, QPoint(5, 5)));
     QTRY_VERIFY(!marked(1));
 
-    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QTest::keyClick(box(Box::UnitPrice), Qt::Key_F10);
     QVERIFY(bar->hasFocus());
     QVERIFY(marked(0) && !marked(1));
     QTest::keyClick(bar, Qt::Key_Right);
     QVERIFY(marked(1) && !marked(0));
     QTest::keyClick(bar, Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(QApplication::focusWidget(), box(Box::UnitPrice));
     QVERIFY(!marked(0) && !marked(1));
     QVERIFY(m_services->calls.isEmpty());
 
-    QTest::keyClick(box("Text1"), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(box(Box::UnitPrice), Qt::Key_Alt, Qt::AltModifier);
     QVERIFY(bar->hasFocus());
     QVERIFY(marked(0));
     QTest::keyClick(bar, Qt::Key_F10);
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
-    QTest::keyClick(box("Text1"), Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), box(Box::UnitPrice));
+    QTest::keyClick(box(Box::UnitPrice), Qt::Key_F10);
     QTest::keyClick(bar, Qt::Key_Return);
     QTRY_COMPARE(m_services->calls.size(), 3);
     QCOMPARE(m_services->calls[2].title, u"说明"_qs);
@@ -619,27 +726,25 @@ void TestWindow::menuBarShowsItsItems()
 void TestWindow::labelClicks_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("releasedOutside");
-    QTest::newRow("link label") << u"webLink"_qs << -1 << true << Qt::LeftButton << false;
-    QTest::newRow("rate caption") << u"rateCaption"_qs << -1 << true << Qt::LeftButton << false;
-    QTest::newRow("unit price caption") << u"Label1"_qs << -1 << false << Qt::LeftButton << false;
-    QTest::newRow("amount caption") << u"Label3"_qs << -1 << false << Qt::LeftButton << false;
-    QTest::newRow("discount caption") << u"Label5"_qs << 0 << false << Qt::LeftButton << false;
-    QTest::newRow("required mark") << u"Label7"_qs << 0 << false << Qt::LeftButton << false;
+    QTest::newRow("link label") << u"webLink"_qs << true << Qt::LeftButton << false;
+    QTest::newRow("rate caption") << u"rateCaption"_qs << true << Qt::LeftButton << false;
+    QTest::newRow("unit price caption") << u"Label1"_qs << false << Qt::LeftButton << false;
+    QTest::newRow("amount caption") << u"Label3"_qs << false << Qt::LeftButton << false;
+    QTest::newRow("discount caption") << u"Label5"_qs << false << Qt::LeftButton << false;
+    QTest::newRow("required mark") << u"rateMark"_qs << false << Qt::LeftButton << false;
     // Like a button's, a click is the left button pressed and released on
     // the label.
     for (int index : {0, 1}) {
         const QByteArray label = index == 0 ? "link label" : "rate caption";
         QTest::newRow(label + ", released outside")
-            << (index == 0 ? u"webLink"_qs : u"rateCaption"_qs) << -1 << false << Qt::LeftButton
-            << true;
+            << (index == 0 ? u"webLink"_qs : u"rateCaption"_qs) << false << Qt::LeftButton << true;
         QTest::newRow(label + ", right button") << (index == 0 ? u"webLink"_qs : u"rateCaption"_qs)
-                                                << -1 << false << Qt::RightButton << false;
+                                                << false << Qt::RightButton << false;
         QTest::newRow(label + ", middle button") << (index == 0 ? u"webLink"_qs : u"rateCaption"_qs)
-                                                 << -1 << false << Qt::MiddleButton << false;
+                                                 << false << Qt::MiddleButton << false;
     }
 }
 
@@ -647,12 +752,11 @@ void TestWindow::labelClicks_data()
 void TestWindow::labelClicks()
 {
     QFETCH(QString, name);
-    QFETCH(int, index);
     QFETCH(bool, opens);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, releasedOutside);
-    box("Text3")->setText(u"5"_qs);
-    QLabel *l = label(name.toLatin1().constData(), index);
+    box(Box::AmountSpent)->setText(u"5"_qs);
+    QLabel *l = label(name.toLatin1().constData());
     QVERIFY(l);
     const QPoint corner(l->width() - 1, l->height() - 1);
     QTest::mousePress(l, button, {}, corner);
@@ -667,7 +771,7 @@ void TestWindow::labelClicks()
     } else {
         QVERIFY(m_services->calls.isEmpty());
     }
-    QCOMPARE(box("Text3")->text(), u"5"_qs);
+    QCOMPARE(box(Box::AmountSpent)->text(), u"5"_qs);
 }
 
 void TestWindow::doubleClickOpensOnce_data()
@@ -698,7 +802,7 @@ void TestWindow::linkLabelLooks()
     QCOMPARE(link->toolTip(), buildconstants::wangzhi());
     QVERIFY(link->wordWrap());
     QCOMPARE(label("rateCaption")->cursor().shape(), Qt::ArrowCursor);
-    for (QLabel *mark : m_fixture->labels("Label7"))
+    for (QLabel *mark : m_fixture->requiredMarks())
         QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 

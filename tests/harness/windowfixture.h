@@ -6,13 +6,30 @@
 
 #include "harness/recordingservices.h"
 #include "harness/testmain.h"
+#include "widgets/textbox.h"
 #include "window/calculatorwindow.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+// The window's six boxes by what they hold, top to bottom.
+enum class Box { UnitPrice, Quantity, AmountSpent, AmountDue, Discount, Rate };
+inline constexpr Box allBoxes[] = {Box::UnitPrice, Box::Quantity, Box::AmountSpent,
+                                   Box::AmountDue, Box::Discount, Box::Rate};
+
+// A box of a calculator window, found by the form's names, Text1 to Text6
+// from the top; and its 计算 button.
+inline TextBox *boxIn(const CalculatorWindow &window, Box which)
+{
+    return window.findChild<TextBox *>(QStringLiteral("Text") + QString::number(int(which) + 1));
+}
+
+inline QPushButton *buttonIn(const CalculatorWindow &window)
+{
+    return window.findChild<QPushButton *>(QStringLiteral("Command1"));
+}
 
 // The calculator's window with services that record what its handlers ask
 // for, and its controls found by their object names. Suites that use it run
@@ -37,29 +54,18 @@ public:
         return QTest::qWaitForWindowActive(&m_window);
     }
 
-    QLineEdit *box(const char *name) const
+    TextBox *box(Box which) const { return boxIn(m_window, which); }
+    QPushButton *button() const { return buttonIn(m_window); }
+
+    QLabel *label(const char *name) const
     {
-        return m_window.findChild<QLineEdit *>(QLatin1StringView(name));
+        return m_window.findChild<QLabel *>(QLatin1StringView(name));
     }
 
-    QPushButton *button() const
+    // The red "(*必填)" beside the unit price, the quantity and the rate.
+    QList<QLabel *> requiredMarks() const
     {
-        return m_window.findChild<QPushButton *>(QStringLiteral("Command1"));
-    }
-
-    // The labels of an array share one name and are told apart by "index".
-    QList<QLabel *> labels(const char *name) const
-    {
-        return m_window.findChildren<QLabel *>(QLatin1StringView(name));
-    }
-
-    QLabel *label(const char *name, int index = -1) const
-    {
-        for (QLabel *found : labels(name)) {
-            if (index < 0 || found->property("index").toInt() == index)
-                return found;
-        }
-        return nullptr;
+        return {label("unitPriceMark"), label("quantityMark"), label("rateMark")};
     }
 
 private:

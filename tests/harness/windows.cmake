@@ -26,6 +26,24 @@ set_target_properties(windowtexts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_
   AUTOMOC OFF)
 target_link_options(windowtexts PRIVATE -municode)
 
+# The stand-in for UI Automation's core that records what it is told, in a
+# folder of its own; run-under-wine puts it in the prefix's system32, where
+# Qt loads it from, for the tests that name it.
+add_library(uiautomationcore SHARED ${CMAKE_CURRENT_LIST_DIR}/uiautomationcore_win.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/uiautomationcore.def)
+set_target_properties(uiautomationcore PROPERTIES OUTPUT_NAME UIAutomationCore PREFIX ""
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/uiautomation AUTOMOC OFF)
+target_link_libraries(uiautomationcore PRIVATE oleaut32)
+target_link_options(uiautomationcore PRIVATE -static)
+
+# A test on the windows platform with the recording stand-in in UI
+# Automation's place.
+function(dazhe_uiautomation_test test)
+  add_dependencies(${test} uiautomationcore)
+  dazhe_test_environment(${test} NO_PLATFORM
+    DAZHE_WINE_NATIVE_DLLS=$<TARGET_FILE:uiautomationcore>)
+endfunction()
+
 function(dazhe_windows_tests)
   set_target_properties(tst_qtservices_win PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/shell)

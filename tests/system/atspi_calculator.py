@@ -32,9 +32,8 @@ import pyatspi  # noqa: E402
 
 HOST = os.environ.get("DAZHE_WANGZHI", "lanhe.example")
 MAIL = os.environ.get("DAZHE_YOUXIANG", "dazhe@lanhe.example")
-# The window's own title, whatever the build gives message boxes as theirs.
-WINDOW_TITLE = "岚禾打折计算器"
-APP_TITLE = os.environ.get("DAZHE_APP_TITLE", WINDOW_TITLE)
+# The build's title: the window's, and that of the message boxes given none.
+APP_TITLE = os.environ.get("DAZHE_APP_TITLE", "岚禾打折计算器")
 PAGE = "http://%s/?dz" % HOST
 REMINDER = "请先输入购买物品的折扣"
 BOXES = [("单价", True), ("数量", True), ("消费金额", False), ("应收金额", False),
@@ -273,7 +272,8 @@ def labels_of(window):
 
 def answer_box(app, title, kind, line):
     """Checks the open message box and closes it through its button. Only a
-    warning is an alert; the description of either begins with its kind."""
+    warning is an alert, which says no more of its kind; the description of
+    a dialog begins with its kind."""
     box = wait_for(lambda: box_of(app))
     if not check(box is not None, "the box %r appears" % title):
         return
@@ -281,8 +281,8 @@ def answer_box(app, title, kind, line):
     check(role_of(box) == role, "the box %r is %s (got %s)" % (title, role, role_of(box)))
     check(box.name == title, "the box's title is %r (got %r)" % (title, box.name))
     if role == pyatspi.ROLE_ALERT:
-        check(box.description == kind,
-              "the alert says it is %r (got %r)" % (kind, box.description))
+        check(box.description == "",
+              "the alert's role alone says it warns (got %r)" % box.description)
     else:
         check(box.description.startswith(kind),
               "the dialog says it is %r (got %r)" % (kind, box.description))
@@ -317,8 +317,8 @@ def window_on_bus(session, process):
         return None
     if not check(app, "the program is on the accessibility bus"):
         return None
-    frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
-    if not check(frame is not None, "its window is a frame named %r" % WINDOW_TITLE):
+    frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, APP_TITLE))
+    if not check(frame is not None, "its window is a frame named %r" % APP_TITLE):
         return None
     return app, frame
 
@@ -379,7 +379,7 @@ def main():
         type_into(boxes["应收金额"], "")
         type_into(rate, "")
         if platform == "x11":
-            session.focus_window(WINDOW_TITLE)
+            session.focus_window(APP_TITLE)
             rate.queryAction().doAction(action_names(rate).index("SetFocus"))
             check(wait_for(lambda: "focused" in states(rate)), "the rate box has the focus")
         press(button)

@@ -11,8 +11,10 @@ does, puts values into boxes over the bus, then starts Speech Dispatcher,
 with a module that writes down what it is given to speak instead of
 speaking it, and Orca, in English, beside any other Orca. It gives the
 window the keyboard, presses Tab into each box, 计算 with Space and with
-Enter, 计算 again with the rate box empty, and the link label, and checks
-what Orca said of each.
+Enter and at a rule not reached, types over that rule, presses 计算 again
+with the rate box empty, with a rule it cannot read and with an offer that
+needs the unit price, and beyond the range of a double, and the link label,
+and checks what Orca said of each and where the focus went.
 """
 
 import os
@@ -20,15 +22,18 @@ import shutil
 import subprocess
 import sys
 
-from atspi_calculator import (APP_TITLE, REMINDER, WINDOW_TITLE, Session, action_names, check,
-                              failures, find, press, pyatspi, states, text_of, type_into,
-                              wait_for, window_on_bus)
+from atspi_calculator import (APP_TITLE, REMINDER, Session, action_names, check, failures, find,
+                              press, pyatspi, states, text_of, type_into, wait_for, window_on_bus)
 
 # A box, the value put in it, and what Orca says of it as the keyboard enters:
 # the whole value, selected.
 BOXES = [("数量", "100"), ("消费金额", "350")]
 # Two rates for the amount spent 350, and the amounts due and discounts.
 RESULTS = [("8", "280", "70"), ("7", "245", "105")]
+# A rule not reached on 350: the results, then what more reaches it.
+RULE = "满400减50"
+RULE_TOLD = "notification 应收金额 350,折扣金额 0;还差50元可减50元."
+RULE_READING = "满400元减50元"
 OPENING_PAGE = "notification 正在打开网页."
 INSTRUCTIONS = "输入购买商品的单价和数量之后"
 ORCA_READY = "Screen reader on."
@@ -170,6 +175,84 @@ def calculate(session, speech, boxes, button):
         check("focused" in states(button), "the focus stays on 计算")
 
 
+def focus(accessible):
+    accessible.queryAction().doAction(action_names(accessible).index("SetFocus"))
+    check(wait_for(lambda: "focused" in states(accessible)),
+          "%s has the focus" % accessible.name)
+
+
+def rule_not_reached(session, speech, boxes, button):
+    """计算 at a rule the amount does not reach: Orca speaks the results and
+    then what more reaches the rule, the focus left on the button."""
+    type_into(boxes["几折"], RULE)
+    heard = len(speech.said())
+    key(session, "space")
+    check(speech.says(RULE_TOLD, heard),
+          "Orca says %r (said %r)" % (RULE_TOLD, speech.said()[heard:]))
+    check("focused" in states(button), "the focus stays on 计算")
+
+
+def no_stale_reading(session, speech, boxes, button):
+    """8 typed over the rule without 计算: back in the box, Orca reads the 8
+    and the box as required, and nothing of the rule's reading, which
+    belonged to the text no longer there."""
+    key(session, "Tab")
+    check(wait_for(lambda: "focused" in states(boxes["几折"])), "Tab moves the focus into 几折")
+    key(session, "8")
+    check(wait_for(lambda: text_of(boxes["几折"]) == "8"), "8 replaces the rule in 几折")
+    left = len(speech.said())
+    key(session, "shift+Tab")
+    check(wait_for(lambda: "focused" in states(button)), "Shift+Tab moves the focus to 计算")
+    # Orca must have followed the focus out of the box, or it takes the Tab
+    # back as a change of selection within it and reads the box no further.
+    check(speech.says("计算 push button.", left),
+          "Orca follows the focus to 计算 (said %r)" % speech.said()[left:])
+    heard = len(speech.said())
+    key(session, "Tab")
+    check(speech.says("8 selected.", heard),
+          "Orca reads 几折's 8 (said %r)" % speech.said()[heard:])
+    check(speech.says("必填.", heard),
+          "Orca says 几折 is required (said %r)" % speech.said()[heard:])
+    told = between_keys(speech.said(), heard)
+    check(not any(RULE_READING in line or "还差" in line for line in told),
+          "Orca says nothing of the rule no longer there (said %r)" % told)
+    key(session, "shift+Tab")
+    check(wait_for(lambda: "focused" in states(button)), "Shift+Tab moves the focus back to 计算")
+
+
+def message_then_focus(session, speech, boxes, button, texts, line, box, selected):
+    """A message about the rate box, read as a dialog; once it is closed the
+    focus is in the box it asks the user to change, on the part it quotes."""
+    for name, text in texts:
+        type_into(boxes[name], text)
+    focus(button)
+    heard = len(speech.said())
+    key(session, "space")
+    check(speech.says("确定 push button.", heard),
+          "Orca is on the message's button (said %r)" % speech.said()[heard:])
+    told = speech.said()[heard:]
+    check(any(said.startswith("%s dialog" % APP_TITLE) for said in told)
+          and any(line in said for said in told),
+          "Orca reads the message %r as a dialog (said %r)" % (line, told))
+    key(session, "Return")
+    check(wait_for(lambda: "focused" in states(boxes[box])),
+          "once the message is closed the focus is in %s" % box)
+    check(speech.says("%s: text." % box, heard),
+          "Orca names the box %s (said %r)" % (box, speech.said()[heard:]))
+    if selected:
+        text = boxes[box].queryText()
+        start, end = text.getSelection(0) if text.getNSelections() else (0, 0)
+        check(text.getText(start, end) == selected,
+              "%r is selected in %s (got %r)" % (selected, box, text.getText(start, end)))
+
+
+def messages_then_focus(session, speech, boxes, button):
+    message_then_focus(session, speech, boxes, button, [("几折", "8折再送礼品")],
+                       "几折中的“再送礼品”无法识别", "几折", "再送礼品")
+    message_then_focus(session, speech, boxes, button, [("单价", ""), ("几折", "第二件半价")],
+                       "“第二件半价”是按件数的优惠", "单价", None)
+
+
 def remind(session, speech, boxes):
     """An empty rate: Orca reads the reminder as a dialog, no results, and
     once it is closed the focus is in the rate box it asks for. The amount
@@ -230,6 +313,8 @@ def warning(session, speech, boxes, button):
           "Orca reads the warning as an alert, and no results (said %r)" % told)
     check(len([line for line in told if "超出了可以计算的范围" in line]) == 1,
           "Orca reads the warning's text once (said %r)" % told)
+    check(not any("警告" in line for line in told),
+          "Orca says it warns once, by its role (said %r)" % told)
     key(session, "Return")
     check(speech.says("计算 push button.", heard),
           "the focus is back on 计算 (said %r)" % speech.said()[heard:])
@@ -276,7 +361,7 @@ def main():
         try:
             # With no window manager the window is given the keyboard here; the
             # first box takes the focus through its action, and Orca says so.
-            session.focus_window(WINDOW_TITLE)
+            session.focus_window(APP_TITLE)
             first = boxes["单价"]
             heard = len(speech.said())
             first.queryAction().doAction(action_names(first).index("SetFocus"))
@@ -290,8 +375,11 @@ def main():
             check(wait_for(lambda: "focused" in states(button)), "Tab moves the focus to 计算")
             check_read_once(speech, tabs)
             calculate(session, speech, boxes, button)
+            rule_not_reached(session, speech, boxes, button)
+            no_stale_reading(session, speech, boxes, button)
             remind(session, speech, boxes)
             instructions(session, speech)
+            messages_then_focus(session, speech, boxes, button)
             warning(session, speech, boxes, button)
             link_opens(speech, frame)
             check(orca.poll() is None, "Orca is still running")

@@ -10,10 +10,10 @@
 
 #include <functional>
 
-// The lines of the window's texts break only at spaces and after Chinese
-// punctuation, as words are told apart there: never inside a web address
-// ("Http://" from its host) nor inside a Chinese phrase (希望 / 大家喜欢),
-// where the line breaking rules would.
+// The lines of the window's texts and of the message boxes break only at
+// spaces and after Chinese punctuation, as words are told apart there: never
+// inside a web address ("Http://" from its host) nor inside a Chinese phrase
+// (希望 / 大家喜欢, 计算已停 / 止。), where the line breaking rules would.
 namespace wholewords {
 
 // The pieces of the text a line may break between, in order; each keeps the
