@@ -5,8 +5,12 @@
 #include "numbers/decimal.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace numbers {
 
@@ -24,11 +28,66 @@ constexpr std::uint64_t smallPowerOfTen(int exponent)
     return power;
 }
 
-cpp_int powerOfTen(std::int64_t exponent)
+// Ten to a large power: five to it, a number of a third fewer bits, moved
+// up as many bits.
+cpp_int largePowerOfTen(std::int64_t exponent)
 {
+    const auto power = static_cast<unsigned>(exponent);
+    return boost::multiprecision::pow(cpp_int(5), power) << power;
+}
+
+// The large powers last asked for: a click asks for the same few again and
+// again (a long number's length, its length less a price's), and each one
+// of a million digits takes as long to make as reading its digits. One a
+// few places from one kept is made from that one in a single short step.
+class RecentPowers
+{
+public:
+    const cpp_int &operator()(std::int64_t exponent)
+    {
+        auto nearest = m_powers.end();
+        for (auto at = m_powers.begin(); at != m_powers.end(); ++at) {
+            const std::int64_t apart = std::abs(at->first - exponent);
+            if (apart < smallPowers
+                && (nearest == m_powers.end() || apart < std::abs(nearest->first - exponent)))
+                nearest = at;
+        }
+        if (nearest != m_powers.end() && nearest->first == exponent) {
+            std::rotate(m_powers.begin(), nearest, nearest + 1);
+            return m_powers.front().second;
+        }
+        cpp_int power;
+        if (nearest == m_powers.end())
+            power = largePowerOfTen(exponent);
+        else if (nearest->first < exponent)
+            power = nearest->second * smallPowerOfTen(int(exponent - nearest->first));
+        else
+            power = nearest->second / smallPowerOfTen(int(nearest->first - exponent));
+        if (m_powers.size() == kept)
+            m_powers.pop_back();
+        m_powers.emplace(m_powers.begin(), exponent, std::move(power));
+        return m_powers.front().second;
+    }
+
+private:
+    static constexpr std::size_t kept = 8;
+    std::vector<std::pair<std::int64_t, cpp_int>> m_powers;
+};
+
+// Ten to a power that is not negative. The power stays only until the
+// next one is asked for.
+const cpp_int &powerOfTen(std::int64_t exponent)
+{
+    thread_local const std::vector<cpp_int> small = [] {
+        std::vector<cpp_int> powers;
+        for (int i = 0; i < smallPowers; ++i)
+            powers.emplace_back(smallPowerOfTen(i));
+        return powers;
+    }();
     if (exponent < smallPowers)
-        return cpp_int(smallPowerOfTen(static_cast<int>(exponent)));
-    return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
+        return small[static_cast<std::size_t>(exponent)];
+    thread_local RecentPowers recent;
+    return recent(exponent);
 }
 
 // At least how many decimal digits a positive integer has, from its bits:
@@ -37,6 +96,117 @@ std::int64_t fewestDigits(const cpp_int &magnitude)
 {
     const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
     return (bits - 1) * 30102999 / 100000000 + 1;
+}
+
+// The magnitude of an integer as 64 bits, where it fits: most numbers a
+// shop prints, and every rounded result. Boost keeps the sign apart from
+// the limbs.
+static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(std::uint64_t));
+std::optional<std::uint64_t> shortMagnitude(const cpp_int &value)
+{
+    if (value.backend().size() != 1)
+        return std::nullopt;
+    return *value.backend().limbs();
+}
+
+int shortDigitCount(std::uint64_t value)
+{
+    int digits = 1;
+    while (digits < smallPowers && value >= smallPowerOfTen(digits))
+        ++digits;
+    return digits;
+}
+
+// The decimal digits of an integer's magnitude.
+std::string digitsOf(const cpp_int &value)
+{
+    if (const std::optional<std::uint64_t> magnitude = shortMagnitude(value)) {
+        char buffer[smallPowers];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *magnitude);
+        return std::string(buffer, written.ptr);
+    }
+    return cpp_int(abs(value)).str();
+}
+
+// How many decimal digits a positive integer has. Its 64 leading bits give
+// its logarithm to far better than a millionth; only where that lies so
+// close to a whole number is it compared with the power of ten itself.
+std::int64_t digitCount(const cpp_int &magnitude)
+{
+    if (const std::optional<std::uint64_t> value = shortMagnitude(magnitude))
+        return shortDigitCount(*value);
+    const std::int64_t fewest = fewestDigits(magnitude);
+    const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
+    // Past 2^32 bits the double's error would near the margin.
+    if (bits < (std::int64_t(1) << 32)) {
+        const auto leading = static_cast<std::uint64_t>(magnitude >> (bits - 64));
+        const double logarithm = std::log10(static_cast<double>(leading))
+                                 + static_cast<double>(bits - 64) * std::log10(2.0);
+        const double below = std::floor(logarithm - 1e-6);
+        if (below == std::floor(logarithm + 1e-6))
+            return static_cast<std::int64_t>(below) + 1;
+    }
+    return magnitude >= powerOfTen(fewest) ? fewest + 1 : fewest;
+}
+
+// Eighteen decimal digits, the most a 64-bit integer always holds, are read
+// at a time, a block of them one after the other; the blocks are then
+// joined pairwise, halves of ever larger powers of ten, so that the long
+// products fall to Boost's fast multiplication rather than a million
+// digits being taken one run at a time.
+constexpr std::size_t runDigits = 18;
+constexpr std::size_t blockDigits = runDigits * 32; // below Boost's fast products
+
+// Five to the power of blockDigits × 2^level: ten to it is this moved up as
+// many bits.
+const cpp_int &blockFivePower(std::size_t level)
+{
+    thread_local std::vector<cpp_int> powers{
+        boost::multiprecision::pow(cpp_int(5), static_cast<unsigned>(blockDigits))};
+    while (powers.size() <= level)
+        powers.push_back(powers.back() * powers.back());
+    return powers[level];
+}
+
+std::uint64_t shortValue(std::string_view digits)
+{
+    std::uint64_t value = 0;
+    for (char c : digits)
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return value;
+}
+
+cpp_int blockValue(std::string_view digits)
+{
+    const std::size_t head = digits.size() % runDigits;
+    cpp_int value = shortValue(digits.substr(0, head));
+    for (std::size_t at = head; at < digits.size(); at += runDigits) {
+        value *= smallPowerOfTen(runDigits);
+        value += shortValue(digits.substr(at, runDigits));
+    }
+    return value;
+}
+
+cpp_int longValue(std::string_view digits)
+{
+    // The blocks, the lowest first.
+    std::vector<cpp_int> parts;
+    parts.reserve(digits.size() / blockDigits + 1);
+    for (std::size_t end = digits.size(); end > 0;) {
+        const std::size_t begin = end > blockDigits ? end - blockDigits : 0;
+        parts.push_back(blockValue(digits.substr(begin, end - begin)));
+        end = begin;
+    }
+    for (std::size_t level = 0; parts.size() > 1; ++level) {
+        std::size_t joined = 0;
+        for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+            parts[joined++] =
+                parts[i] + ((parts[i + 1] * blockFivePower(level)) << (blockDigits << level));
+        if (parts.size() % 2 != 0)
+            parts[joined++] = std::move(parts.back());
+        parts.resize(joined);
+    }
+    return std::move(parts.front());
 }
 
 // The two coefficients over the lower of the two exponents.
@@ -72,17 +242,10 @@ Decimal Decimal::fromDigits(std::string_view digits, std::int64_t exponent, bool
     if (first == std::string_view::npos)
         return {};
     digits.remove_prefix(first);
-    // A price's few digits go the short way; cpp_int would read a leading 0
-    // as octal.
-    cpp_int coefficient;
-    if (digits.size() < smallPowers) {
-        std::uint64_t value = 0;
-        for (char c : digits)
-            value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        coefficient = value;
-    } else {
-        coefficient = cpp_int(std::string(digits));
-    }
+    // A price's few digits go the short way.
+    cpp_int coefficient = digits.size() < smallPowers    ? cpp_int(shortValue(digits))
+                          : digits.size() <= blockDigits ? blockValue(digits)
+                                                         : longValue(digits);
     if (negative)
         coefficient = -coefficient;
     return {std::move(coefficient), exponent};
@@ -92,11 +255,9 @@ std::int64_t Decimal::leadingExponent() const
 {
     if (isZero())
         return 0;
-    const cpp_int magnitude = abs(m_coefficient);
-    std::int64_t digits = fewestDigits(magnitude);
-    if (magnitude >= powerOfTen(digits))
-        ++digits;
-    return digits - 1 + m_exponent;
+    if (const std::optional<std::uint64_t> value = shortMagnitude(m_coefficient))
+        return shortDigitCount(*value) - 1 + m_exponent;
+    return digitCount(abs(m_coefficient)) - 1 + m_exponent;
 }
 
 Decimal Decimal::operator-() const
@@ -199,6 +360,22 @@ Decimal Decimal::rounded(int digits) const
         magnitude /= powerOfTen(dropped);
         exponent += dropped;
     }
+    // Rounded to a box's 15 digits, what is left fits in 64 bits.
+    const std::optional<std::uint64_t> value = shortMagnitude(magnitude);
+    if (value && digits <= smallPowers - 3) {
+        std::uint64_t kept = *value;
+        const int extra = shortDigitCount(kept) - digits;
+        if (extra > 0) {
+            const std::uint64_t unit = smallPowerOfTen(extra);
+            const bool up = kept % unit >= unit / 2;
+            kept = kept / unit + (up ? 1 : 0);
+            exponent += extra;
+        }
+        cpp_int coefficient(kept);
+        if (isNegative())
+            coefficient = -coefficient;
+        return {std::move(coefficient), exponent};
+    }
     std::string text = magnitude.str();
     if (text.size() > static_cast<std::size_t>(digits)) {
         const bool up = text[static_cast<std::size_t>(digits)] >= '5';
@@ -221,7 +398,7 @@ std::string Decimal::toString() const
 {
     if (isZero())
         return "0";
-    std::string digits = cpp_int(abs(m_coefficient)).str();
+    std::string digits = digitsOf(m_coefficient);
     std::int64_t exponent = m_exponent;
     const auto last = digits.find_last_not_of('0');
     exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
@@ -231,7 +408,11 @@ std::string Decimal::toString() const
     const std::int64_t exp10 = ndigits - 1 + exponent;
     const std::int64_t fractionDigits = std::max<std::int64_t>(0, -exponent);
 
-    std::string out = isNegative() ? "-" : "";
+    // Written in place: every click writes a few of these.
+    std::string out;
+    out.reserve(digits.size() + 24);
+    if (isNegative())
+        out += '-';
     if (exp10 < 15 && fractionDigits <= 15) {
         if (exp10 < 0) {
             out += "0.";
@@ -239,25 +420,26 @@ std::string Decimal::toString() const
             out += digits;
         } else {
             const std::int64_t whole = exp10 + 1;
-            out += digits.substr(0, static_cast<std::size_t>(std::min(whole, ndigits)));
+            out.append(digits, 0, static_cast<std::size_t>(std::min(whole, ndigits)));
             if (whole > ndigits)
                 out.append(static_cast<std::size_t>(whole - ndigits), '0');
             if (ndigits > whole) {
                 out += '.';
-                out += digits.substr(static_cast<std::size_t>(whole));
+                out.append(digits, static_cast<std::size_t>(whole));
             }
         }
     } else {
         out += digits[0];
         if (ndigits > 1) {
             out += '.';
-            out += digits.substr(1);
+            out.append(digits, 1);
         }
         out += exp10 < 0 ? "E-" : "E+";
         const std::int64_t magnitude = std::abs(exp10);
         if (magnitude < 10)
             out += '0';
-        out += std::to_string(magnitude);
+        char buffer[24];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr);
     }
     return out;
 }

@@ -48,6 +48,9 @@ private Q_SLOTS:
     void longTexts();
     void arithmetic_data();
     void arithmetic();
+    void digitsReadWhole_data();
+    void digitsReadWhole();
+    void digitsAgreeWithBoost();
     void toText_data();
     void toText();
     void unwritable();
@@ -544,6 +547,23 @@ void TestNumberText::arithmetic_data()
                                << u"1."_qs + QString(599, u'0') + u"1E+300"_qs
                                << u"9."_qs + QString(599, u'9') + u"E+299"_qs << u"1"_qs
                                << u"1E+600"_qs << u"1E+600"_qs;
+    // Digits are read in runs of 18 and blocks of 576: nines carry and
+    // borrow across every run.
+    for (int n : {17, 18, 19, 36, 37, 575, 576, 577, 1153}) {
+        const QString nines = u"0."_qs + QString(n, u'9');
+        QTest::addRow("%d nines", n)
+            << nines << u"1"_qs << u"1."_qs + QString(n, u'9') + u"E+00"_qs
+            << u"-1E-%1"_qs.arg(n, 2, 10, QChar(u'0'))
+            << u"9."_qs + QString(n - 1, u'9') + u"E-01"_qs << u"0"_qs << u"1"_qs;
+    }
+    // Far apart, the leading digits' places decide from the coefficients'
+    // leading bits.
+    QTest::newRow("a third of 400 digits and a tenth")
+        << u"0."_qs + QString(400, u'3') << u"0.1"_qs << u"4."_qs + QString(399, u'3') + u"E-01"_qs
+        << u"2."_qs + QString(399, u'3') + u"E-01"_qs << u"3."_qs + QString(399, u'3') + u"E-02"_qs
+        << u"3"_qs << u"3.33333333333333"_qs;
+    QTest::newRow("one, 400 places apart") << u"1."_qs + QString(400, u'0') << u"1"_qs << u"2"_qs
+                                           << u"0"_qs << u"1"_qs << u"1"_qs << u"1"_qs;
     QTest::newRow("far apart below zero")
         << u"-1e300"_qs << u"-1e-300"_qs << u"-1."_qs + QString(599, u'0') + u"1E+300"_qs
         << u"-9."_qs + QString(599, u'9') + u"E+299"_qs << u"1"_qs << u"1E+600"_qs << u"1E+600"_qs;
@@ -566,6 +586,66 @@ void TestNumberText::arithmetic()
     QCOMPARE(x == y, (x - y).isZero());
     QCOMPARE(x < y, whole(a + u"e0"_qs) < whole(b));
     QCOMPARE(y < x, whole(b) < whole(a + u"e0"_qs));
+}
+
+// Digits read as the decimal they write, at the lengths where the reading
+// changes its way, with leading zeros and runs of zeros inside.
+void TestNumberText::digitsReadWhole_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("written"); // as toString writes it
+    auto mantissa = [](const QString &digits) {
+        return digits.first(1) + u'.' + digits.sliced(1) + u"E+"_qs
+               + QString::number(digits.size() - 1).rightJustified(2, u'0');
+    };
+    const QString pattern = u"123456789"_qs.repeated(100'000 / 9 + 1);
+    for (int n : {17, 18, 19, 20, 35, 36, 37, 575, 576, 577, 1152, 1153, 100'000}) {
+        const QString digits = pattern.first(n);
+        QTest::addRow("%d digits", n) << digits << mantissa(digits);
+    }
+    const QString zerosInside = u"1"_qs + QString(35, u'0') + u"1"_qs;
+    QTest::newRow("zeros across a run") << zerosInside << mantissa(zerosInside);
+    const QString blockOfZeros = u"7"_qs + QString(1200, u'0') + u"3"_qs;
+    QTest::newRow("zeros across blocks") << blockOfZeros << mantissa(blockOfZeros);
+    QTest::newRow("leading zeros")
+        << QString(40, u'0') + pattern.first(600) << mantissa(pattern.first(600));
+    QTest::newRow("leading zeros, a short rest") << QString(600, u'0') + u"42"_qs << u"42"_qs;
+    QTest::newRow("zeros only") << QString(1000, u'0') << u"0"_qs;
+    QTest::newRow("a power of ten") << u"1"_qs + QString(600, u'0') << u"1E+600"_qs;
+}
+
+void TestNumberText::digitsReadWhole()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, written);
+    const std::string ascii = digits.toStdString();
+    const Decimal value = Decimal::fromDigits(ascii, 0, false);
+    QCOMPARE(exact(value), written);
+    const Decimal negative = Decimal::fromDigits(ascii, 0, true);
+    QCOMPARE(negative, -value);
+    // The last digit is what the number holds beyond ten times the others.
+    const Decimal head = Decimal::fromDigits(ascii.substr(0, ascii.size() - 1), 1, false);
+    QCOMPARE(exact(value - head), QString(digits.back()));
+    QCOMPARE(head <= value, true);
+    QCOMPARE(head == value, digits.back() == u'0');
+    QCOMPARE(negative <= -head, true);
+}
+
+// Random digits of every length up to a few blocks read as Boost's own
+// conversion reads them, one digit at a time.
+void TestNumberText::digitsAgreeWithBoost()
+{
+    QRandomGenerator random(20270102);
+    for (int length = 1; length <= 2000; length += random.bounded(1, 8)) {
+        std::string digits(static_cast<std::size_t>(length), '0');
+        for (char &digit : digits)
+            digit = static_cast<char>('0' + random.bounded(10));
+        // Boost would read a leading 0 as octal.
+        digits.front() = static_cast<char>('1' + random.bounded(9));
+        const boost::multiprecision::cpp_int expected(digits);
+        QCOMPARE(Decimal::fromDigits(digits, 0, false).coefficient(), expected);
+        QCOMPARE(Decimal::fromDigits("00" + digits, 0, true).coefficient(), -expected);
+    }
 }
 
 void TestNumberText::toText_data()
