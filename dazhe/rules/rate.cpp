@@ -809,6 +809,10 @@ std::optional<Rate> Reader::read(QStringView original)
             // Rules side by side are steps as if joined by 再; a plain
             // number is no rule (8 5折).
             if (joined || (apart && !plain)) {
+                if (rate.steps.size() == mostSteps) {
+                    stop(joined ? start : stepStart);
+                    break;
+                }
                 rate.steps.push_back(std::move(*next));
                 continue;
             }

@@ -163,6 +163,12 @@ void forEachStep(const Step &step, Visit &&visit)
     }
 }
 
+// The most steps a rate box holds. A shopper stacks a member rate, coupons,
+// a shop's and a platform's reductions, a red envelope and a payment
+// discount: fewer than ten. A longer chain is refused from the step past
+// this on, so that every rate is worked out exactly in a bounded time.
+inline constexpr std::size_t mostSteps = 20;
+
 // What the rate box holds: steps applied in the order written, each on what
 // the one before left (8折再9折, 8折+满200减20).
 struct Rate

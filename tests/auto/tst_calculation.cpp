@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculation/calculation.h"
+#include "rules/rate.h"
 
 #include <QTest>
 
@@ -636,6 +637,10 @@ void TestCalculation::nothingChanges_data()
     QTest::newRow("amount reached without its amount")
         << boxes(u""_qs, u""_qs, u"2000"_qs, u"a"_qs, u"b"_qs, u"滿額折100"_qs) << unread
         << u"滿額折100"_qs << rate;
+    QTest::newRow("a step past the most a rate holds")
+        << boxes(u""_qs, u""_qs, u"500"_qs, u"a"_qs, u"b"_qs,
+                 u"9.9折再"_qs.repeated(qsizetype(rules::mostSteps)) + u"9.9折"_qs)
+        << unread << u"再9.9折"_qs << rate;
     QTest::newRow("each item without items")
         << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"每件减10元"_qs) << noItems
         << u"每件减10元"_qs << rate;

@@ -389,6 +389,14 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("long unread part shortened")
         << u"8折再"_qs + QString(40, u'送') << u"？再"_qs + QString(15, u'送') + u'…';
     QTest::newRow("traditional quoted as typed") << u"滿300贈40"_qs << u"？滿300贈40"_qs;
+    // Past the most steps a rate holds, the rest is quoted from the next step.
+    const auto steps = qsizetype(rules::mostSteps);
+    QTest::newRow("most steps") << u"9折再"_qs.repeated(steps - 1) + u"9折"_qs
+                                << QStringList(steps, u"9"_qs).join(u" 再 "_qs);
+    QTest::newRow("a step past the most")
+        << u"9折再"_qs.repeated(steps) + u"9折"_qs << u"？再9折"_qs;
+    QTest::newRow("side by side past the most")
+        << u"减1元，"_qs.repeated(steps) + u"8折"_qs << u"？8折"_qs;
 }
 
 void TestDiscountRate::toRate()
