@@ -185,16 +185,19 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
                              itemsGiven && quantity ? &*quantity : nullptr};
     std::vector<const Number *> numbers{&*spent, items.price, items.quantity};
     rules::addShortened(*rate, numbers);
+    // The amounts the steps leave at the numbers as read, for the reading.
+    std::vector<Decimal> worked;
     const std::optional<CalculateOutcome> due =
         write(boxes.amountDue, numbers, [&](const rules::Corner &at) -> std::optional<Decimal> {
-            return rules::amountDue(at(*spent), *rate, items, at);
+            return rules::amountDue(at(*spent), *rate, items, at,
+                                    at.atValues() ? &worked : nullptr);
         });
     if (due != CalculateOutcome::Calculated)
         return reportOf(due);
     std::optional<CalculateReport> report =
         reportOf(writeDiscount(boxes, spent, numbers::toNumber(boxes.amountDue, precision)));
     if (report && report->outcome == CalculateOutcome::Calculated)
-        report->reading = rules::describe(*rate, spent->value, items);
+        report->reading = rules::describe(*rate, worked, items);
     return report;
 }
 
@@ -237,8 +240,12 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, spent, due));
     if (report && report->outcome == CalculateOutcome::Calculated) {
         report->rateWritten = true;
-        if (const std::optional<rules::Rate> rate = rules::toRate(boxes.rate))
-            report->reading = rules::describe(*rate, spent->value, {});
+        if (const std::optional<rules::Rate> rate = rules::toRate(boxes.rate)) {
+            std::vector<Decimal> worked;
+            const std::vector<const Number *> none;
+            rules::amountDue(spent->value, *rate, {}, rules::Corner(none, 0), &worked);
+            report->reading = rules::describe(*rate, worked, {});
+        }
     }
     return report;
 }

@@ -154,14 +154,18 @@ std::optional<Decimal> afterStep(const Decimal &amount, const rules::Step &step,
 }
 
 std::optional<Decimal> amountDue(const Decimal &spent, const rules::Rate &rate, const Items &items,
-                                 const Corner &at)
+                                 const Corner &at, std::vector<Decimal> *worked)
 {
     Decimal amount = spent;
+    if (worked)
+        worked->assign(1, amount);
     for (const rules::Step &step : rate.steps) {
         std::optional<Decimal> next = afterStep(amount, step, items, at);
         if (!next)
             return std::nullopt;
         amount = std::move(*next);
+        if (worked)
+            worked->push_back(amount);
     }
     return amount;
 }

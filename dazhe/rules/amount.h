@@ -24,6 +24,8 @@ public:
     {}
 
     const numbers::Decimal &operator()(const numbers::Number &number) const;
+    // Whether every number is taken at its value, as the reading says it.
+    bool atValues() const { return m_ends == 0; }
 
 private:
     const std::vector<const numbers::Number *> &m_shortened;
@@ -47,8 +49,11 @@ std::optional<numbers::Decimal> afterStep(const numbers::Decimal &amount, const 
 
 // What is left of the amount spent after each step in turn, each on what
 // the one before left. Nothing where a step cannot be taken (每满0减5, or an
-// offer over the quantity without one).
+// offer over the quantity without one). Where worked is given, it is
+// filled with the amount before each step and then what the last left, as
+// far as the steps could be taken.
 std::optional<numbers::Decimal> amountDue(const numbers::Decimal &spent, const rules::Rate &rate,
-                                          const Items &items, const Corner &at);
+                                          const Items &items, const Corner &at,
+                                          std::vector<numbers::Decimal> *worked = nullptr);
 
 } // namespace rules

@@ -473,8 +473,11 @@ void TestDiscountRate::offerWithoutItsRate()
         offer.kind = kind;
         offer.count = 2;
         const rules::Rate rate{{offer}, {}, {}};
-        QVERIFY(!rules::amountDue(numbers::Decimal(200), rate, items, rules::Corner(none, 0)));
-        QCOMPARE(rules::describe(rate, numbers::Decimal(200), items).text(), QString());
+        std::vector<numbers::Decimal> worked;
+        QVERIFY(
+            !rules::amountDue(numbers::Decimal(200), rate, items, rules::Corner(none, 0), &worked));
+        QCOMPARE(worked.size(), 1u);
+        QCOMPARE(rules::describe(rate, worked, items).text(), QString());
     }
 }
 
