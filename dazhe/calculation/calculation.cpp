@@ -6,6 +6,7 @@
 
 #include "numbers/numbertext.h"
 #include "numbers/pricetext.h"
+#include "numbers/traditional.h"
 #include "rules/amount.h"
 #include "rules/rate.h"
 #include "rules/reading.h"
@@ -154,10 +155,11 @@ std::optional<CalculateReport> reportOf(const std::optional<CalculateOutcome> &o
 
 // One click at a precision; nothing when a number read at it was too short
 // to be sure of a result, and the boxes are then as they were.
-std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
+std::optional<CalculateReport> calculateAt(BoxTexts &boxes, QStringView foldedRate,
+                                           Precision precision)
 {
     // The rate box alone also reads the words shops write for rates.
-    const std::optional<rules::Rate> rate = rules::toRate(boxes.rate, precision);
+    const std::optional<rules::Rate> rate = rules::toRate(boxes.rate, foldedRate, precision);
     if (rate && !rate->unread.isEmpty()) {
         CalculateReport report = unreadable(Box::Rate, rate->unread);
         report.unreadFrom = rate->unreadFrom;
@@ -254,9 +256,11 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
 
 CalculateReport calculate(BoxTexts &boxes)
 {
-    auto at = [&boxes](Precision precision) {
+    // Folded once, should the click be taken again.
+    const QString foldedRate = numbers::simplified(boxes.rate);
+    auto at = [&boxes, &foldedRate](Precision precision) {
         return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
-                                    : calculateAt(boxes, precision);
+                                    : calculateAt(boxes, foldedRate, precision);
     };
     // Every number a shopper types is read whole at the leading precision;
     // only a number of hundreds of digits written to sit on a rounding

@@ -869,7 +869,12 @@ bool Rate::needsQuantity() const
 
 std::optional<Rate> toRate(QStringView text, Precision precision)
 {
-    return Reader(numbers::simplified(text), precision).read(text);
+    return toRate(text, numbers::simplified(text), precision);
+}
+
+std::optional<Rate> toRate(QStringView text, QStringView folded, Precision precision)
+{
+    return Reader(folded, precision).read(text);
 }
 
 } // namespace rules

@@ -210,5 +210,8 @@ struct Rate
 // double. Numbers keep the digits the precision asks for.
 std::optional<Rate> toRate(QStringView text,
                            numbers::Precision precision = numbers::Precision::Leading);
+// The same, with the text already folded (numbers::simplified), so that a
+// text read again at another precision is folded once.
+std::optional<Rate> toRate(QStringView text, QStringView folded, numbers::Precision precision);
 
 } // namespace rules
