@@ -38,7 +38,8 @@ constexpr std::size_t mostShortened = 6;
 // kept only its leading digits, the step is taken at each end of the range
 // that number lies in: every step grows or falls with each of its numbers
 // between the places where the rule changes, so where the texts at all the
-// ends agree, the text of the whole number is theirs too.
+// ends agree, the text of the whole number is theirs too. A long threshold
+// the amount was found within joins them, and the ends are taken again.
 template<typename Step>
 std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step)
 {
@@ -47,18 +48,24 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
         if (number && number->beyond)
             shortened.push_back(number);
     }
-    if (shortened.size() > mostShortened)
-        return std::nullopt;
-    std::optional<Written> agreed;
-    for (unsigned ends = 0; ends < (1u << shortened.size()); ++ends) {
-        const std::optional<Decimal> result = step(rules::Corner(shortened, ends));
-        Written text = result ? numbers::toText(*result) : std::nullopt;
-        if (!agreed)
-            agreed = std::move(text);
-        else if (*agreed != text)
+    std::vector<const Number *> reached;
+    for (;;) {
+        if (shortened.size() > mostShortened)
             return std::nullopt;
+        std::optional<Written> agreed;
+        for (unsigned ends = 0; ends < (1u << shortened.size()) && reached.empty(); ++ends) {
+            const std::optional<Decimal> result = step(rules::Corner(shortened, ends, &reached));
+            Written text = result ? numbers::toText(*result) : std::nullopt;
+            if (!agreed)
+                agreed = std::move(text);
+            else if (*agreed != text)
+                return std::nullopt;
+        }
+        if (reached.empty())
+            return agreed;
+        shortened.insert(shortened.end(), reached.begin(), reached.end());
+        reached.clear();
     }
-    return agreed;
 }
 
 // Writes a step's text into its box; nothing when the reading was too

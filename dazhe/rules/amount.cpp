@@ -4,6 +4,8 @@
 
 #include "rules/amount.h"
 
+#include <algorithm>
+
 namespace rules {
 
 namespace {
@@ -18,9 +20,10 @@ const Decimal tenth(1, -1);
 std::optional<Decimal> tierOff(const Decimal &amount, const Reduction &tier, const Corner &at,
                                bool &fault)
 {
-    const Decimal &threshold = at(tier.threshold);
     if (!tier.forEachWhole)
-        return amount >= threshold ? std::optional(at(tier.amountOff)) : std::nullopt;
+        return at.reaches(amount, tier.threshold) ? std::optional(at(tier.amountOff))
+                                                  : std::nullopt;
+    const Decimal &threshold = at(tier.threshold);
     if (threshold.isZero()) {
         fault = true;
         return std::nullopt;
@@ -126,11 +129,36 @@ const Decimal &Corner::operator()(const Number &number) const
     return number.value;
 }
 
+bool Corner::reaches(const Decimal &amount, const Number &threshold) const
+{
+    if (!threshold.beyond
+        || std::find(m_shortened.begin(), m_shortened.end(), &threshold) != m_shortened.end())
+        return amount >= (*this)(threshold);
+    const bool below = amount < threshold.value && amount < *threshold.beyond;
+    const bool above = amount > threshold.value && amount > *threshold.beyond;
+    if (!below && !above && m_reached
+        && std::find(m_reached->begin(), m_reached->end(), &threshold) == m_reached->end())
+        m_reached->push_back(&threshold);
+    return amount >= threshold.value;
+}
+
 void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers)
 {
     for (const rules::Step &step : rate.steps) {
-        forEachNumber(step, [&numbers](const Number &number) {
-            if (number.beyond)
+        std::vector<const Number *> compared;
+        forEachStep(step, [&compared](const Step &one) {
+            if (const auto *tenths = std::get_if<Tenths>(&one); tenths && tenths->threshold)
+                compared.push_back(&*tenths->threshold);
+            if (const auto *tiers = std::get_if<Tiers>(&one)) {
+                for (const Reduction &tier : tiers->tiers) {
+                    if (!tier.forEachWhole)
+                        compared.push_back(&tier.threshold);
+                }
+            }
+        });
+        std::sort(compared.begin(), compared.end());
+        forEachNumber(step, [&numbers, &compared](const Number &number) {
+            if (number.beyond && !std::binary_search(compared.begin(), compared.end(), &number))
                 numbers.push_back(&number);
         });
     }
@@ -141,7 +169,7 @@ std::optional<Decimal> afterStep(const Decimal &amount, const rules::Step &step,
 {
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
         // The product first, then the division by 10.
-        const bool applies = !tenths->threshold || amount >= at(*tenths->threshold);
+        const bool applies = !tenths->threshold || at.reaches(amount, *tenths->threshold);
         return applies ? amount * at(tenths->value) * tenth : amount;
     }
     if (const auto *tiers = std::get_if<Tiers>(&step))

@@ -15,21 +15,29 @@ namespace rules {
 
 // Which end of its range each number that kept only its leading digits is
 // taken at: bit i of the ends for the i-th of them. Every other number is
-// its value.
+// its value. A threshold that is only compared with the amount (满300减40,
+// 满1000元8.8折) decides the same at every end of its range unless the
+// amount lies within that range; only there is it noted in reached, so that
+// the step is taken at its ends too, and a rule of many long thresholds far
+// from the amount is worked out at their leading digits.
 class Corner
 {
 public:
-    Corner(const std::vector<const numbers::Number *> &shortened, unsigned ends)
-        : m_shortened(shortened), m_ends(ends)
+    Corner(const std::vector<const numbers::Number *> &shortened, unsigned ends,
+           std::vector<const numbers::Number *> *reached = nullptr)
+        : m_shortened(shortened), m_ends(ends), m_reached(reached)
     {}
 
     const numbers::Decimal &operator()(const numbers::Number &number) const;
+    // Whether the amount reaches the threshold.
+    bool reaches(const numbers::Decimal &amount, const numbers::Number &threshold) const;
     // Whether every number is taken at its value, as the reading says it.
     bool atValues() const { return m_ends == 0; }
 
 private:
     const std::vector<const numbers::Number *> &m_shortened;
     unsigned m_ends;
+    std::vector<const numbers::Number *> *m_reached;
 };
 
 // The unit price and quantity, where both boxes are given.
@@ -39,7 +47,8 @@ struct Items
     const numbers::Number *quantity = nullptr;
 };
 
-// Adds the numbers of the rate that kept only their leading digits.
+// Adds the numbers of the rate that kept only their leading digits, but for
+// the thresholds that Corner::reaches takes at their ends where it must.
 void addShortened(const rules::Rate &rate, std::vector<const numbers::Number *> &numbers);
 
 // What is left of an amount after one step of the rate box. Nothing where

@@ -164,6 +164,41 @@ void TestCalculation::calculate_data()
                  u"1.000000000000000"_qs + QString(400, u'0') + u"2"_qs, u"1.00000000000001"_qs,
                  u"1.00000000000001"_qs, u"0"_qs, u"10"_qs)
         << done;
+    // A long threshold the amount lies within is taken at both its ends, and
+    // read whole where they differ; one far from the amount decides alone.
+    QTest::newRow("a long threshold just above")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs,
+                 u"满300."_qs + QString(400, u'0') + u"1减40"_qs)
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"300"_qs, u"0"_qs,
+                 u"满300."_qs + QString(400, u'0') + u"1减40"_qs)
+        << done;
+    QTest::newRow("a long threshold just below")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs,
+                 u"满299."_qs + QString(400, u'9') + u"减40"_qs)
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"260"_qs, u"40"_qs,
+                 u"满299."_qs + QString(400, u'9') + u"减40"_qs)
+        << done;
+    QTest::newRow("a long rate threshold just above")
+        << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs,
+                 u"满300."_qs + QString(400, u'0') + u"1元8折"_qs)
+        << boxes(u""_qs, u""_qs, u"300"_qs, u"300"_qs, u"0"_qs,
+                 u"满300."_qs + QString(400, u'0') + u"1元8折"_qs)
+        << done;
+    const QString longTiers = [] {
+        QString tiers;
+        for (int i = 1; i <= 8; ++i)
+            tiers += u"满%1."_qs.arg(i * 100) + QString(400, u'3') + u"减%1，"_qs.arg(i);
+        return tiers;
+    }();
+    QTest::newRow("long thresholds far from the amount")
+        << boxes(u""_qs, u""_qs, u"550"_qs, u""_qs, u""_qs, longTiers)
+        << boxes(u""_qs, u""_qs, u"550"_qs, u"545"_qs, u"5"_qs, longTiers) << done;
+    QTest::newRow("long thresholds, the amount within one")
+        << boxes(u""_qs, u""_qs, u"500."_qs + QString(400, u'3') + u"4"_qs, u""_qs, u""_qs,
+                 longTiers)
+        << boxes(u""_qs, u""_qs, u"500."_qs + QString(400, u'3') + u"4"_qs, u"495.333333333333"_qs,
+                 u"5.00000000000033"_qs, longTiers)
+        << done;
     // Each step reads back the rounded text of the one before, so the results
     // agree with what the boxes show: the discount is exactly 0.
     QTest::newRow("read back from the shown text")
