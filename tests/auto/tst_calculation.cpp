@@ -166,24 +166,27 @@ void TestCalculation::calculate_data()
         << done;
     // A long threshold the amount lies within is taken at both its ends, and
     // read whole where they differ; one far from the amount decides alone.
-    QTest::newRow("a long threshold just above")
-        << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs,
-                 u"满300."_qs + QString(400, u'0') + u"1减40"_qs)
-        << boxes(u""_qs, u""_qs, u"300"_qs, u"300"_qs, u"0"_qs,
-                 u"满300."_qs + QString(400, u'0') + u"1减40"_qs)
-        << done;
-    QTest::newRow("a long threshold just below")
-        << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs,
-                 u"满299."_qs + QString(400, u'9') + u"减40"_qs)
-        << boxes(u""_qs, u""_qs, u"300"_qs, u"260"_qs, u"40"_qs,
-                 u"满299."_qs + QString(400, u'9') + u"减40"_qs)
-        << done;
-    QTest::newRow("a long rate threshold just above")
-        << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs,
-                 u"满300."_qs + QString(400, u'0') + u"1元8折"_qs)
-        << boxes(u""_qs, u""_qs, u"300"_qs, u"300"_qs, u"0"_qs,
-                 u"满300."_qs + QString(400, u'0') + u"1元8折"_qs)
-        << done;
+    const QString justAbove = u"满300."_qs + QString(400, u'0') + u'1';
+    const QString justBelow = u"满299."_qs + QString(400, u'9');
+    const struct
+    {
+        const char *name;
+        QString rule;
+        const char16_t *due;
+        const char16_t *discount;
+    } thresholds[] = {
+        {"a long threshold just above", justAbove + u"减40"_qs, u"300", u"0"},
+        {"a long threshold just below", justBelow + u"减40"_qs, u"260", u"40"},
+        {"a long rate threshold just above", justAbove + u"元8折"_qs, u"300", u"0"},
+        {"a long rate threshold just below", justBelow + u"元8折"_qs, u"240", u"60"},
+    };
+    for (const auto &threshold : thresholds) {
+        QTest::newRow(threshold.name)
+            << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs, threshold.rule)
+            << boxes(u""_qs, u""_qs, u"300"_qs, QString::fromUtf16(threshold.due),
+                     QString::fromUtf16(threshold.discount), threshold.rule)
+            << done;
+    }
     const QString longTiers = [] {
         QString tiers;
         for (int i = 1; i <= 8; ++i)
