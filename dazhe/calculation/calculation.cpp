@@ -41,7 +41,8 @@ constexpr std::size_t mostShortened = 6;
 // ends agree, the text of the whole number is theirs too. A long threshold
 // the amount was found within joins them, and the ends are taken again.
 template<typename Step>
-std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step)
+std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step,
+                              const rules::Ties *ties)
 {
     std::vector<const Number *> shortened;
     for (const Number *number : numbers) {
@@ -54,7 +55,8 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
             return std::nullopt;
         std::optional<Written> agreed;
         for (unsigned ends = 0; ends < (1u << shortened.size()) && reached.empty(); ++ends) {
-            const std::optional<Decimal> result = step(rules::Corner(shortened, ends, &reached));
+            const std::optional<Decimal> result =
+                step(rules::Corner(shortened, ends, &reached, ties));
             Written text = result ? numbers::toText(*result) : std::nullopt;
             if (!agreed)
                 agreed = std::move(text);
@@ -72,9 +74,9 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
 // short to be sure of it, a fault when it lies beyond the range.
 template<typename Step>
 std::optional<CalculateOutcome> write(QString &box, const std::vector<const Number *> &numbers,
-                                      Step step)
+                                      Step step, const rules::Ties *ties = nullptr)
 {
-    const std::optional<Written> text = textOf(numbers, step);
+    const std::optional<Written> text = textOf(numbers, step, ties);
     if (!text)
         return std::nullopt;
     if (!*text)
@@ -193,14 +195,17 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, QStringView foldedRa
     const rules::Items items{itemsGiven && price ? &*price : nullptr,
                              itemsGiven && quantity ? &*quantity : nullptr};
     std::vector<const Number *> numbers{&*spent, items.price, items.quantity};
-    rules::addShortened(*rate, numbers);
+    rules::Ties ties;
+    rules::addShortened(*rate, numbers, &ties);
     // The amounts the steps leave at the numbers as read, for the reading.
     std::vector<Decimal> worked;
-    const std::optional<CalculateOutcome> due =
-        write(boxes.amountDue, numbers, [&](const rules::Corner &at) -> std::optional<Decimal> {
+    const std::optional<CalculateOutcome> due = write(
+        boxes.amountDue, numbers,
+        [&](const rules::Corner &at) -> std::optional<Decimal> {
             return rules::amountDue(at(*spent), *rate, items, at,
                                     at.atValues() ? &worked : nullptr);
-        });
+        },
+        &ties);
     if (due != CalculateOutcome::Calculated)
         return reportOf(due);
     std::optional<CalculateReport> report =

@@ -122,8 +122,15 @@ std::optional<Decimal> afterChoice(const Decimal &amount, const Choice &choice, 
 
 const Decimal &Corner::operator()(const Number &number) const
 {
+    const Number *taken = &number;
+    if (m_ties && number.beyond) {
+        for (const auto &[tied, leader] : *m_ties) {
+            if (tied == &number)
+                taken = leader;
+        }
+    }
     for (std::size_t i = 0; i < m_shortened.size(); ++i) {
-        if (m_shortened[i] == &number)
+        if (m_shortened[i] == taken)
             return (m_ends >> i) & 1 ? *number.beyond : number.value;
     }
     return number.value;
@@ -142,9 +149,31 @@ bool Corner::reaches(const Decimal &amount, const Number &threshold) const
     return amount >= threshold.value;
 }
 
-void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers)
+namespace {
+
+// A rate that grows from its value to its other end, from 0 up: of a run of
+// such stacked rates, the product grows with each, so all move together.
+bool tiable(const Number &rate)
 {
+    return rate.beyond && !rate.value.isNegative() && *rate.beyond > rate.value;
+}
+
+} // namespace
+
+void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers, Ties *ties)
+{
+    const Number *leader = nullptr;
     for (const rules::Step &step : rate.steps) {
+        const auto *tenths = std::get_if<Tenths>(&step);
+        if (!tenths || tenths->threshold) {
+            leader = nullptr;
+        } else if (ties && tiable(tenths->value)) {
+            if (leader) {
+                ties->emplace_back(&tenths->value, leader);
+                continue;
+            }
+            leader = &tenths->value;
+        }
         std::vector<const Number *> compared;
         forEachStep(step, [&compared](const Step &one) {
             if (const auto *tenths = std::get_if<Tenths>(&one); tenths && tenths->threshold)

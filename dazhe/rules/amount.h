@@ -8,6 +8,7 @@
 #include "rules/rate.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The amount due after the steps of the rate box, each exact.
@@ -20,12 +21,17 @@ namespace rules {
 // amount lies within that range; only there is it noted in reached, so that
 // the step is taken at its ends too, and a rule of many long thresholds far
 // from the amount is worked out at their leading digits.
+// Numbers tied to another, the first of them, taken at the same end: stacked
+// rates (8.3…折再9.1…折) act through their product alone, which lies between
+// the product of their values and that of their other ends.
+using Ties = std::vector<std::pair<const numbers::Number *, const numbers::Number *>>;
+
 class Corner
 {
 public:
     Corner(const std::vector<const numbers::Number *> &shortened, unsigned ends,
-           std::vector<const numbers::Number *> *reached = nullptr)
-        : m_shortened(shortened), m_ends(ends), m_reached(reached)
+           std::vector<const numbers::Number *> *reached = nullptr, const Ties *ties = nullptr)
+        : m_shortened(shortened), m_ends(ends), m_reached(reached), m_ties(ties)
     {}
 
     const numbers::Decimal &operator()(const numbers::Number &number) const;
@@ -38,6 +44,7 @@ private:
     const std::vector<const numbers::Number *> &m_shortened;
     unsigned m_ends;
     std::vector<const numbers::Number *> *m_reached;
+    const Ties *m_ties;
 };
 
 // The unit price and quantity, where both boxes are given.
@@ -48,8 +55,10 @@ struct Items
 };
 
 // Adds the numbers of the rate that kept only their leading digits, but for
-// the thresholds that Corner::reaches takes at their ends where it must.
-void addShortened(const rules::Rate &rate, std::vector<const numbers::Number *> &numbers);
+// the thresholds that Corner::reaches takes at their ends where it must and,
+// where ties is given, the stacked rates it ties to the first of their run.
+void addShortened(const rules::Rate &rate, std::vector<const numbers::Number *> &numbers,
+                  Ties *ties = nullptr);
 
 // What is left of an amount after one step of the rate box. Nothing where
 // the step cannot be taken.

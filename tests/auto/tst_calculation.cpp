@@ -187,6 +187,19 @@ void TestCalculation::calculate_data()
                      QString::fromUtf16(threshold.discount), threshold.rule)
             << done;
     }
+    // Stacked long rates move together, so that more of them than a click
+    // takes at all their ends are still worked out at their leading digits;
+    // where the ends of their product round apart, they are read whole.
+    const QString longRates = (u"9."_qs + QString(400, u'9') + u"折再"_qs).repeated(8).chopped(1);
+    QTest::newRow("stacked long rates")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, longRates)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"100"_qs, u"0"_qs, longRates) << done;
+    const QString aboveHalf = u"1.000000000000005"_qs + QString(336, u'0') + u'1';
+    QTest::newRow("stacked long rates over a long amount above half")
+        << boxes(u""_qs, u""_qs, aboveHalf, u""_qs, u""_qs, longRates)
+        << boxes(u""_qs, u""_qs, aboveHalf, u"1.00000000000001"_qs, u"-0.000000000000005"_qs,
+                 longRates)
+        << done;
     const QString longTiers = [] {
         QString tiers;
         for (int i = 1; i <= 8; ++i)
