@@ -174,14 +174,19 @@ void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers,
             }
             leader = &tenths->value;
         }
+        // Only long thresholds are looked up, so that many short tiers sort nothing.
         std::vector<const Number *> compared;
-        forEachStep(step, [&compared](const Step &one) {
+        auto compare = [&compared](const Number &threshold) {
+            if (threshold.beyond)
+                compared.push_back(&threshold);
+        };
+        forEachStep(step, [&compare](const Step &one) {
             if (const auto *tenths = std::get_if<Tenths>(&one); tenths && tenths->threshold)
-                compared.push_back(&*tenths->threshold);
+                compare(*tenths->threshold);
             if (const auto *tiers = std::get_if<Tiers>(&one)) {
                 for (const Reduction &tier : tiers->tiers) {
                     if (!tier.forEachWhole)
-                        compared.push_back(&tier.threshold);
+                        compare(tier.threshold);
                 }
             }
         });
