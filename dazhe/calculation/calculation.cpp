@@ -6,6 +6,7 @@
 
 #include "numbers/numbertext.h"
 #include "numbers/pricetext.h"
+#include "numbers/traditional.h"
 #include "rules/amount.h"
 #include "rules/rate.h"
 #include "rules/reading.h"
@@ -37,36 +38,45 @@ constexpr std::size_t mostShortened = 6;
 // kept only its leading digits, the step is taken at each end of the range
 // that number lies in: every step grows or falls with each of its numbers
 // between the places where the rule changes, so where the texts at all the
-// ends agree, the text of the whole number is theirs too.
+// ends agree, the text of the whole number is theirs too. A long threshold
+// the amount was found within joins them, and the ends are taken again.
 template<typename Step>
-std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step)
+std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step,
+                              const rules::Ties *ties)
 {
     std::vector<const Number *> shortened;
     for (const Number *number : numbers) {
         if (number && number->beyond)
             shortened.push_back(number);
     }
-    if (shortened.size() > mostShortened)
-        return std::nullopt;
-    std::optional<Written> agreed;
-    for (unsigned ends = 0; ends < (1u << shortened.size()); ++ends) {
-        const std::optional<Decimal> result = step(rules::Corner(shortened, ends));
-        Written text = result ? numbers::toText(*result) : std::nullopt;
-        if (!agreed)
-            agreed = std::move(text);
-        else if (*agreed != text)
+    std::vector<const Number *> reached;
+    for (;;) {
+        if (shortened.size() > mostShortened)
             return std::nullopt;
+        std::optional<Written> agreed;
+        for (unsigned ends = 0; ends < (1u << shortened.size()) && reached.empty(); ++ends) {
+            const std::optional<Decimal> result =
+                step(rules::Corner(shortened, ends, &reached, ties));
+            Written text = result ? numbers::toText(*result) : std::nullopt;
+            if (!agreed)
+                agreed = std::move(text);
+            else if (*agreed != text)
+                return std::nullopt;
+        }
+        if (reached.empty())
+            return agreed;
+        shortened.insert(shortened.end(), reached.begin(), reached.end());
+        reached.clear();
     }
-    return agreed;
 }
 
 // Writes a step's text into its box; nothing when the reading was too
 // short to be sure of it, a fault when it lies beyond the range.
 template<typename Step>
 std::optional<CalculateOutcome> write(QString &box, const std::vector<const Number *> &numbers,
-                                      Step step)
+                                      Step step, const rules::Ties *ties = nullptr)
 {
-    const std::optional<Written> text = textOf(numbers, step);
+    const std::optional<Written> text = textOf(numbers, step, ties);
     if (!text)
         return std::nullopt;
     if (!*text)
@@ -154,10 +164,11 @@ std::optional<CalculateReport> reportOf(const std::optional<CalculateOutcome> &o
 
 // One click at a precision; nothing when a number read at it was too short
 // to be sure of a result, and the boxes are then as they were.
-std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
+std::optional<CalculateReport> calculateAt(BoxTexts &boxes, QStringView foldedRate,
+                                           Precision precision)
 {
     // The rate box alone also reads the words shops write for rates.
-    const std::optional<rules::Rate> rate = rules::toRate(boxes.rate, precision);
+    const std::optional<rules::Rate> rate = rules::toRate(boxes.rate, foldedRate, precision);
     if (rate && !rate->unread.isEmpty()) {
         CalculateReport report = unreadable(Box::Rate, rate->unread);
         report.unreadFrom = rate->unreadFrom;
@@ -184,17 +195,23 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, Precision precision)
     const rules::Items items{itemsGiven && price ? &*price : nullptr,
                              itemsGiven && quantity ? &*quantity : nullptr};
     std::vector<const Number *> numbers{&*spent, items.price, items.quantity};
-    rules::addShortened(*rate, numbers);
-    const std::optional<CalculateOutcome> due =
-        write(boxes.amountDue, numbers, [&](const rules::Corner &at) -> std::optional<Decimal> {
-            return rules::amountDue(at(*spent), *rate, items, at);
-        });
+    rules::Ties ties;
+    rules::addShortened(*rate, numbers, &ties);
+    // The amounts the steps leave at the numbers as read, for the reading.
+    std::vector<Decimal> worked;
+    const std::optional<CalculateOutcome> due = write(
+        boxes.amountDue, numbers,
+        [&](const rules::Corner &at) -> std::optional<Decimal> {
+            return rules::amountDue(at(*spent), *rate, items, at,
+                                    at.atValues() ? &worked : nullptr);
+        },
+        &ties);
     if (due != CalculateOutcome::Calculated)
         return reportOf(due);
     std::optional<CalculateReport> report =
         reportOf(writeDiscount(boxes, spent, numbers::toNumber(boxes.amountDue, precision)));
     if (report && report->outcome == CalculateOutcome::Calculated)
-        report->reading = rules::describe(*rate, spent->value, items);
+        report->reading = rules::describe(*rate, worked, items);
     return report;
 }
 
@@ -237,8 +254,12 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, spent, due));
     if (report && report->outcome == CalculateOutcome::Calculated) {
         report->rateWritten = true;
-        if (const std::optional<rules::Rate> rate = rules::toRate(boxes.rate))
-            report->reading = rules::describe(*rate, spent->value, {});
+        if (const std::optional<rules::Rate> rate = rules::toRate(boxes.rate)) {
+            std::vector<Decimal> worked;
+            const std::vector<const Number *> none;
+            rules::amountDue(spent->value, *rate, {}, rules::Corner(none, 0), &worked);
+            report->reading = rules::describe(*rate, worked, {});
+        }
     }
     return report;
 }
@@ -247,9 +268,11 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
 
 CalculateReport calculate(BoxTexts &boxes)
 {
-    auto at = [&boxes](Precision precision) {
+    // Folded once, should the click be taken again.
+    const QString foldedRate = numbers::simplified(boxes.rate);
+    auto at = [&boxes, &foldedRate](Precision precision) {
         return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
-                                    : calculateAt(boxes, precision);
+                                    : calculateAt(boxes, foldedRate, precision);
     };
     // Every number a shopper types is read whole at the leading precision;
     // only a number of hundreds of digits written to sit on a rounding

@@ -67,7 +67,21 @@ std::string asciiFold(QStringView text)
     bool exponent = false;
     int commas = 0;
     int group = 0; // digits since the start or the last comma
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A run of ASCII digits, most of a long number, is copied at once.
+        qsizetype run = i;
+        while (run < text.size() && char16_t(text[run].unicode() - u'0') < 10)
+            ++run;
+        if (run > i) {
+            const std::size_t from = out.size();
+            out.resize(from + std::size_t(run - i));
+            for (qsizetype k = i; k < run; ++k)
+                out[from + std::size_t(k - i)] = char(text[k].unicode());
+            group = int(std::min<qsizetype>(group + (run - i), 4));
+            i = run - 1;
+            continue;
+        }
+        const QChar c = text[i];
         const char a = asciiForm(c);
         if (!a)
             break;
@@ -233,9 +247,13 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
     kept.reserve(end - first);
     for (std::size_t i = first; i < end; ++i)
         kept += mantissa[i];
-    bool dropped = false;
-    for (std::size_t i = end; i < mantissa.size() && !dropped; ++i)
-        dropped = mantissa[i] != '0';
+    // Whether a digit past those kept is not 0, each part looked at once.
+    auto nonZeroFrom = [](std::string_view part, std::size_t from) {
+        return from < part.size() && part.find_first_not_of('0', from) != std::string_view::npos;
+    };
+    const std::size_t wholeSize = mantissa.whole.size();
+    const bool dropped = nonZeroFrom(mantissa.whole, end)
+                         || nonZeroFrom(mantissa.fraction, end > wholeSize ? end - wholeSize : 0);
 
     const std::int64_t lastPlace = leading - static_cast<std::int64_t>(kept.size()) + 1;
     Number number{Decimal::fromDigits(kept, lastPlace, negative), std::nullopt};

@@ -60,10 +60,15 @@ QChar simplified(QChar c)
 
 QString simplified(QStringView text)
 {
-    QString folded(text.size(), Qt::Uninitialized);
-    QChar *out = folded.data();
-    for (QChar c : text)
-        *out++ = simplified(c);
+    // Copied whole, then only the characters of the folded range looked up.
+    QString folded = text.toString();
+    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
+    const auto &table = folds();
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const char16_t u = out[i];
+        if (u >= firstFolded && u < pastFolded)
+            out[i] = table[u - firstFolded];
+    }
     return folded;
 }
 

@@ -4,6 +4,8 @@
 
 #include "rules/amount.h"
 
+#include <algorithm>
+
 namespace rules {
 
 namespace {
@@ -18,9 +20,10 @@ const Decimal tenth(1, -1);
 std::optional<Decimal> tierOff(const Decimal &amount, const Reduction &tier, const Corner &at,
                                bool &fault)
 {
-    const Decimal &threshold = at(tier.threshold);
     if (!tier.forEachWhole)
-        return amount >= threshold ? std::optional(at(tier.amountOff)) : std::nullopt;
+        return at.reaches(amount, tier.threshold) ? std::optional(at(tier.amountOff))
+                                                  : std::nullopt;
+    const Decimal &threshold = at(tier.threshold);
     if (threshold.isZero()) {
         fault = true;
         return std::nullopt;
@@ -119,18 +122,77 @@ std::optional<Decimal> afterChoice(const Decimal &amount, const Choice &choice, 
 
 const Decimal &Corner::operator()(const Number &number) const
 {
+    const Number *taken = &number;
+    if (m_ties && number.beyond) {
+        for (const auto &[tied, leader] : *m_ties) {
+            if (tied == &number)
+                taken = leader;
+        }
+    }
     for (std::size_t i = 0; i < m_shortened.size(); ++i) {
-        if (m_shortened[i] == &number)
+        if (m_shortened[i] == taken)
             return (m_ends >> i) & 1 ? *number.beyond : number.value;
     }
     return number.value;
 }
 
-void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers)
+bool Corner::reaches(const Decimal &amount, const Number &threshold) const
 {
+    if (!threshold.beyond
+        || std::find(m_shortened.begin(), m_shortened.end(), &threshold) != m_shortened.end())
+        return amount >= (*this)(threshold);
+    const bool below = amount < threshold.value && amount < *threshold.beyond;
+    const bool above = amount > threshold.value && amount > *threshold.beyond;
+    if (!below && !above && m_reached
+        && std::find(m_reached->begin(), m_reached->end(), &threshold) == m_reached->end())
+        m_reached->push_back(&threshold);
+    return amount >= threshold.value;
+}
+
+namespace {
+
+// A rate that grows from its value to its other end, from 0 up: of a run of
+// such stacked rates, the product grows with each, so all move together.
+bool tiable(const Number &rate)
+{
+    return rate.beyond && !rate.value.isNegative() && *rate.beyond > rate.value;
+}
+
+} // namespace
+
+void addShortened(const rules::Rate &rate, std::vector<const Number *> &numbers, Ties *ties)
+{
+    const Number *leader = nullptr;
     for (const rules::Step &step : rate.steps) {
-        forEachNumber(step, [&numbers](const Number &number) {
-            if (number.beyond)
+        const auto *tenths = std::get_if<Tenths>(&step);
+        if (!tenths || tenths->threshold) {
+            leader = nullptr;
+        } else if (ties && tiable(tenths->value)) {
+            if (leader) {
+                ties->emplace_back(&tenths->value, leader);
+                continue;
+            }
+            leader = &tenths->value;
+        }
+        // Only long thresholds are looked up, so that many short tiers sort nothing.
+        std::vector<const Number *> compared;
+        auto compare = [&compared](const Number &threshold) {
+            if (threshold.beyond)
+                compared.push_back(&threshold);
+        };
+        forEachStep(step, [&compare](const Step &one) {
+            if (const auto *tenths = std::get_if<Tenths>(&one); tenths && tenths->threshold)
+                compare(*tenths->threshold);
+            if (const auto *tiers = std::get_if<Tiers>(&one)) {
+                for (const Reduction &tier : tiers->tiers) {
+                    if (!tier.forEachWhole)
+                        compare(tier.threshold);
+                }
+            }
+        });
+        std::sort(compared.begin(), compared.end());
+        forEachNumber(step, [&numbers, &compared](const Number &number) {
+            if (number.beyond && !std::binary_search(compared.begin(), compared.end(), &number))
                 numbers.push_back(&number);
         });
     }
@@ -141,7 +203,7 @@ std::optional<Decimal> afterStep(const Decimal &amount, const rules::Step &step,
 {
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
         // The product first, then the division by 10.
-        const bool applies = !tenths->threshold || amount >= at(*tenths->threshold);
+        const bool applies = !tenths->threshold || at.reaches(amount, *tenths->threshold);
         return applies ? amount * at(tenths->value) * tenth : amount;
     }
     if (const auto *tiers = std::get_if<Tiers>(&step))
@@ -154,14 +216,18 @@ std::optional<Decimal> afterStep(const Decimal &amount, const rules::Step &step,
 }
 
 std::optional<Decimal> amountDue(const Decimal &spent, const rules::Rate &rate, const Items &items,
-                                 const Corner &at)
+                                 const Corner &at, std::vector<Decimal> *worked)
 {
     Decimal amount = spent;
+    if (worked)
+        worked->assign(1, amount);
     for (const rules::Step &step : rate.steps) {
         std::optional<Decimal> next = afterStep(amount, step, items, at);
         if (!next)
             return std::nullopt;
         amount = std::move(*next);
+        if (worked)
+            worked->push_back(amount);
     }
     return amount;
 }

@@ -233,6 +233,15 @@ private:
     bool m_yuan = false;
     // Whether the last rate read was a number with nothing of a rate about it.
     bool m_plain = false;
+    // The last number read, where it began, and whether a currency stood
+    // before its digits.
+    struct Kept
+    {
+        qsizetype at = 0;
+        numbers::Reading reading;
+        bool currency = false;
+    };
+    std::optional<Kept> m_kept;
 };
 
 // A number as every box reads it, and a 元 after it. Words before the
@@ -245,14 +254,21 @@ std::optional<Number> Reader::number()
     if (m_at >= m_text.size()
         || (m_text[m_at].script() == QChar::Script_Han && !beginsWith(utf16(rest()), u"人民币")))
         return std::nullopt;
-    numbers::Reading reading = numbers::readNumber(rest(), m_precision);
+    // A step tried as A-B and then as a rate reads its number once.
+    if (!m_kept || m_kept->at != m_at) {
+        numbers::Reading reading = numbers::readNumber(rest(), m_precision);
+        bool currency = false;
+        for (qsizetype i = m_at; i < m_at + reading.length && digitValue(m_text[i]) < 0; ++i) {
+            const QChar c = m_text[i];
+            if (!c.isSpace() && !QStringView(u"+-＋－−.．。").contains(c))
+                currency = true;
+        }
+        m_kept = Kept{m_at, std::move(reading), currency};
+    }
+    const numbers::Reading &reading = m_kept->reading;
     if (reading.length == 0)
         return std::nullopt;
-    for (qsizetype i = m_at; i < m_at + reading.length && digitValue(m_text[i]) < 0; ++i) {
-        const QChar c = m_text[i];
-        if (!c.isSpace() && !QStringView(u"+-＋－−.．。").contains(c))
-            m_currency = true;
-    }
+    m_currency = m_kept->currency;
     m_at += reading.length;
     skipSpace();
     m_yuan = take(Word::Yuan);
@@ -260,7 +276,7 @@ std::optional<Number> Reader::number()
         m_beyondRange = true;
         return Number{};
     }
-    return std::move(*reading.number);
+    return *reading.number;
 }
 
 // An amount in Chinese numerals as Taiwan's 滿千折百 writes it: 千, 百,
@@ -809,6 +825,10 @@ std::optional<Rate> Reader::read(QStringView original)
             // Rules side by side are steps as if joined by 再; a plain
             // number is no rule (8 5折).
             if (joined || (apart && !plain)) {
+                if (rate.steps.size() == mostSteps) {
+                    stop(joined ? start : stepStart);
+                    break;
+                }
                 rate.steps.push_back(std::move(*next));
                 continue;
             }
@@ -849,7 +869,12 @@ bool Rate::needsQuantity() const
 
 std::optional<Rate> toRate(QStringView text, Precision precision)
 {
-    return Reader(numbers::simplified(text), precision).read(text);
+    return toRate(text, numbers::simplified(text), precision);
+}
+
+std::optional<Rate> toRate(QStringView text, QStringView folded, Precision precision)
+{
+    return Reader(folded, precision).read(text);
 }
 
 } // namespace rules

@@ -163,6 +163,12 @@ void forEachStep(const Step &step, Visit &&visit)
     }
 }
 
+// The most steps a rate box holds. A shopper stacks a member rate, coupons,
+// a shop's and a platform's reductions, a red envelope and a payment
+// discount: fewer than ten. A longer chain is refused from the step past
+// this on, so that every rate is worked out exactly in a bounded time.
+inline constexpr std::size_t mostSteps = 20;
+
 // What the rate box holds: steps applied in the order written, each on what
 // the one before left (8折再9折, 8折+满200减20).
 struct Rate
@@ -204,5 +210,8 @@ struct Rate
 // double. Numbers keep the digits the precision asks for.
 std::optional<Rate> toRate(QStringView text,
                            numbers::Precision precision = numbers::Precision::Leading);
+// The same, with the text already folded (numbers::simplified), so that a
+// text read again at another precision is folded once.
+std::optional<Rate> toRate(QStringView text, QStringView folded, numbers::Precision precision);
 
 } // namespace rules

@@ -180,10 +180,9 @@ struct Hint
 // The nearest threshold not reached of tiers that would take more off:
 // another tier (还差49元可减10元), or the next whole of a 每满 rule
 // (还差10元可再减15元).
-Hint missingTier(const Decimal &amount, const Step &step, const Tiers &tiers, const Decimal &scale,
-                 const rules::Items &items, const rules::Corner &at)
+Hint missingTier(const Decimal &amount, const std::optional<Decimal> &after, const Tiers &tiers,
+                 const Decimal &scale)
 {
-    const std::optional<Decimal> after = rules::afterStep(amount, step, items, at);
     const Decimal off = after ? amount - *after : Decimal();
     Hint nearest;
     auto offer = [&](const Decimal &need, const QString &text) {
@@ -211,8 +210,8 @@ Hint missingTier(const Decimal &amount, const Step &step, const Tiers &tiers, co
     return nearest;
 }
 
-Hint missing(const Decimal &amount, const Step &step, const Decimal &scale,
-             const rules::Items &items, const rules::Corner &at);
+Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const Step &step,
+             const Decimal &scale, const rules::Items &items, const rules::Corner &at);
 
 // Of a choice's options, the nearest one not reached that, once reached,
 // leaves the least of them all (满100减50，满200打9折 at 150 names none:
@@ -224,7 +223,10 @@ Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice
 {
     std::vector<std::pair<Hint, const Step *>> hints;
     for (const Step &option : choice.options) {
-        Hint hint = missing(amount, option, scale, items, at);
+        const std::optional<Decimal> after = std::holds_alternative<Tiers>(option)
+                                                 ? rules::afterStep(amount, option, items, at)
+                                                 : std::nullopt;
+        Hint hint = missing(amount, after, option, scale, items, at);
         if (hint.words.isEmpty())
             continue;
         if (!hint.need)
@@ -247,12 +249,13 @@ Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice
 // How much more the amount before a step needs to reach what it does not
 // yet: the lowest threshold of a tier that takes more off, a threshold on a
 // rate, a count of items, a free item not taken. Where the steps before
-// leave a part of each yuan (scale), the amount is counted in goods.
-Hint missing(const Decimal &amount, const Step &step, const Decimal &scale,
-             const rules::Items &items, const rules::Corner &at)
+// leave a part of each yuan (scale), the amount is counted in goods. After
+// is what the step leaves of tiers, nothing where it could not be taken.
+Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const Step &step,
+             const Decimal &scale, const rules::Items &items, const rules::Corner &at)
 {
     if (const auto *tiers = std::get_if<Tiers>(&step))
-        return missingTier(amount, step, *tiers, scale, items, at);
+        return missingTier(amount, after, *tiers, scale);
     if (const auto *choice = std::get_if<Choice>(&step))
         return missingOption(amount, step, *choice, scale, items, at);
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
@@ -310,7 +313,8 @@ QString Reading::text() const
     return joined(steps, hints);
 }
 
-Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Items &items)
+Reading describe(const rules::Rate &rate, const std::vector<Decimal> &worked,
+                 const rules::Items &items)
 {
     QStringList steps;
     for (const Step &step : rate.steps)
@@ -321,7 +325,6 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
 
     const std::vector<const Number *> none;
     const rules::Corner exact(none, 0);
-    std::optional<Decimal> amount = spent;
     Decimal scale(1);
     // The rate before a step matters only to the steps that may name a
     // threshold; stacked rates alone are not multiplied out twice.
@@ -331,14 +334,17 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
         thresholds += !std::holds_alternative<AmountOff>(step) && !(tenths && !tenths->threshold);
     }
     QStringList hints;
-    for (const Step &step : rate.steps) {
+    for (std::size_t i = 0; i < rate.steps.size() && i < worked.size(); ++i) {
+        const Step &step = rate.steps[i];
+        const std::optional<Decimal> after =
+            i + 1 < worked.size() ? std::optional(worked[i + 1]) : std::nullopt;
         // After a rate of 0 no goods reach a threshold.
-        const QString hint =
-            scale > Decimal() ? missing(*amount, step, scale, items, exact).words : QString();
+        const QString hint = scale > Decimal()
+                                 ? missing(worked[i], after, step, scale, items, exact).words
+                                 : QString();
         if (!hint.isEmpty())
             hints << hint;
-        amount = rules::afterStep(*amount, step, items, exact);
-        if (!amount)
+        if (!after)
             break;
         const auto *tenths = std::get_if<Tenths>(&step);
         if (tenths && !tenths->threshold) {
@@ -348,9 +354,10 @@ Reading describe(const rules::Rate &rate, const Decimal &spent, const rules::Ite
             --thresholds;
         }
     }
-    if (amount && items.quantity && items.quantity->value > Decimal(1))
+    const bool allTaken = worked.size() == rate.steps.size() + 1;
+    if (allTaken && items.quantity && items.quantity->value > Decimal(1))
         words += QCoreApplication::translate("rules", "，合每件%1元")
-                     .arg(shown(perItem(*amount, items.quantity->value)));
+                     .arg(shown(perItem(worked.back(), items.quantity->value)));
     if (!rate.notes.isEmpty()) {
         const QStringList notes = rate.notes.mid(0, tiersNamed);
         QString all = notes.join(QCoreApplication::translate("rules", "、"));

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // How the rate box was read, in a few Chinese words, for its tool tip and
 // its accessible description: 8.5折再9.5折，合8.075折. Where a threshold of
 // a rule, a further tier or a count of items is not reached, it also says
@@ -26,6 +28,10 @@ struct Reading
     bool isEmpty() const { return steps.isEmpty() && hints.isEmpty(); }
 };
 
-Reading describe(const rules::Rate &rate, const numbers::Decimal &spent, const rules::Items &items);
+// The words of the rate over the amounts its steps worked out (amountDue's
+// worked: the amount before each step, then what the last left, as far as
+// they could be taken), so that no step is worked out again.
+Reading describe(const rules::Rate &rate, const std::vector<numbers::Decimal> &worked,
+                 const rules::Items &items);
 
 } // namespace rules

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculation/calculation.h"
+#include "rules/rate.h"
 
 #include <QTest>
 
@@ -162,6 +163,57 @@ void TestCalculation::calculate_data()
         << boxes(u"1.000000000000004"_qs + QString(400, u'9') + u"8"_qs,
                  u"1.000000000000000"_qs + QString(400, u'0') + u"2"_qs, u"1.00000000000001"_qs,
                  u"1.00000000000001"_qs, u"0"_qs, u"10"_qs)
+        << done;
+    // A long threshold the amount lies within is taken at both its ends, and
+    // read whole where they differ; one far from the amount decides alone.
+    const QString justAbove = u"满300."_qs + QString(400, u'0') + u'1';
+    const QString justBelow = u"满299."_qs + QString(400, u'9');
+    const struct
+    {
+        const char *name;
+        QString rule;
+        const char16_t *due;
+        const char16_t *discount;
+    } thresholds[] = {
+        {"a long threshold just above", justAbove + u"减40"_qs, u"300", u"0"},
+        {"a long threshold just below", justBelow + u"减40"_qs, u"260", u"40"},
+        {"a long rate threshold just above", justAbove + u"元8折"_qs, u"300", u"0"},
+        {"a long rate threshold just below", justBelow + u"元8折"_qs, u"240", u"60"},
+    };
+    for (const auto &threshold : thresholds) {
+        QTest::newRow(threshold.name)
+            << boxes(u""_qs, u""_qs, u"300"_qs, u""_qs, u""_qs, threshold.rule)
+            << boxes(u""_qs, u""_qs, u"300"_qs, QString::fromUtf16(threshold.due),
+                     QString::fromUtf16(threshold.discount), threshold.rule)
+            << done;
+    }
+    // Stacked long rates move together, so that more of them than a click
+    // takes at all their ends are still worked out at their leading digits;
+    // where the ends of their product round apart, they are read whole.
+    const QString longRates = (u"9."_qs + QString(400, u'9') + u"折再"_qs).repeated(8).chopped(1);
+    QTest::newRow("stacked long rates")
+        << boxes(u""_qs, u""_qs, u"100"_qs, u""_qs, u""_qs, longRates)
+        << boxes(u""_qs, u""_qs, u"100"_qs, u"100"_qs, u"0"_qs, longRates) << done;
+    const QString aboveHalf = u"1.000000000000005"_qs + QString(336, u'0') + u'1';
+    QTest::newRow("stacked long rates over a long amount above half")
+        << boxes(u""_qs, u""_qs, aboveHalf, u""_qs, u""_qs, longRates)
+        << boxes(u""_qs, u""_qs, aboveHalf, u"1.00000000000001"_qs, u"-0.000000000000005"_qs,
+                 longRates)
+        << done;
+    const QString longTiers = [] {
+        QString tiers;
+        for (int i = 1; i <= 8; ++i)
+            tiers += u"满%1."_qs.arg(i * 100) + QString(400, u'3') + u"减%1，"_qs.arg(i);
+        return tiers;
+    }();
+    QTest::newRow("long thresholds far from the amount")
+        << boxes(u""_qs, u""_qs, u"550"_qs, u""_qs, u""_qs, longTiers)
+        << boxes(u""_qs, u""_qs, u"550"_qs, u"545"_qs, u"5"_qs, longTiers) << done;
+    QTest::newRow("long thresholds, the amount within one")
+        << boxes(u""_qs, u""_qs, u"500."_qs + QString(400, u'3') + u"4"_qs, u""_qs, u""_qs,
+                 longTiers)
+        << boxes(u""_qs, u""_qs, u"500."_qs + QString(400, u'3') + u"4"_qs, u"495.333333333333"_qs,
+                 u"5.00000000000033"_qs, longTiers)
         << done;
     // Each step reads back the rounded text of the one before, so the results
     // agree with what the boxes show: the discount is exactly 0.
@@ -636,6 +688,10 @@ void TestCalculation::nothingChanges_data()
     QTest::newRow("amount reached without its amount")
         << boxes(u""_qs, u""_qs, u"2000"_qs, u"a"_qs, u"b"_qs, u"滿額折100"_qs) << unread
         << u"滿額折100"_qs << rate;
+    QTest::newRow("a step past the most a rate holds")
+        << boxes(u""_qs, u""_qs, u"500"_qs, u"a"_qs, u"b"_qs,
+                 u"9.9折再"_qs.repeated(qsizetype(rules::mostSteps)) + u"9.9折"_qs)
+        << unread << u"再9.9折"_qs << rate;
     QTest::newRow("each item without items")
         << boxes(u""_qs, u""_qs, u"200"_qs, u"a"_qs, u"b"_qs, u"每件减10元"_qs) << noItems
         << u"每件减10元"_qs << rate;

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void beyondRange();
     void quantityNeeded();
     void everyLongNumberChecked();
+    void longThresholdReached_data();
+    void longThresholdReached();
     void offerWithoutItsRate();
 };
 
@@ -389,6 +391,14 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("long unread part shortened")
         << u"8折再"_qs + QString(40, u'送') << u"？再"_qs + QString(15, u'送') + u'…';
     QTest::newRow("traditional quoted as typed") << u"滿300贈40"_qs << u"？滿300贈40"_qs;
+    // Past the most steps a rate holds, the rest is quoted from the next step.
+    const auto steps = qsizetype(rules::mostSteps);
+    QTest::newRow("most steps") << u"9折再"_qs.repeated(steps - 1) + u"9折"_qs
+                                << QStringList(steps, u"9"_qs).join(u" 再 "_qs);
+    QTest::newRow("a step past the most")
+        << u"9折再"_qs.repeated(steps) + u"9折"_qs << u"？再9折"_qs;
+    QTest::newRow("side by side past the most")
+        << u"减1元，"_qs.repeated(steps) + u"8折"_qs << u"？8折"_qs;
 }
 
 void TestDiscountRate::toRate()
@@ -447,9 +457,46 @@ void TestDiscountRate::everyLongNumberChecked()
     QVERIFY(rate.has_value());
     QVERIFY(rate->unread.isEmpty());
     QCOMPARE(rate->steps.size(), 7u);
+    // The three thresholds only compared with the amount wait until the
+    // amount lies within their range (longThresholdReached).
     std::vector<const numbers::Number *> shortened;
     rules::addShortened(*rate, shortened);
-    QCOMPARE(shortened.size(), 13u);
+    QCOMPARE(shortened.size(), 10u);
+}
+
+void TestDiscountRate::longThresholdReached_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("reaches");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("above") << u"1"_qs << true << false;
+    QTest::newRow("below") << u"0.3"_qs << false << false;
+    // Within, the threshold is taken at its leading digits until its ends are.
+    QTest::newRow("within its range")
+        << u"0."_qs + QString(numbers::keptDigits + 5, u'3') << true << true;
+    QTest::newRow("at its leading digits")
+        << u"0."_qs + QString(numbers::keptDigits, u'3') << true << true;
+    QTest::newRow("just below its leading digits")
+        << u"0."_qs + QString(numbers::keptDigits - 1, u'3') + u'2' << false << false;
+}
+
+// A long threshold only compared with the amount decides alone where the
+// amount lies outside its range, and is noted to be taken at its ends where
+// the amount lies within it.
+void TestDiscountRate::longThresholdReached()
+{
+    QFETCH(QString, amount);
+    const std::optional<rules::Rate> rate =
+        rules::toRate(u"满0."_qs + QString(numbers::keptDigits + 10, u'3') + u"减0.1"_qs);
+    QVERIFY(rate.has_value());
+    const auto &threshold = std::get<rules::Tiers>(rate->steps.front()).tiers.front().threshold;
+    QVERIFY(threshold.beyond.has_value());
+    const std::optional<numbers::Number> at = numbers::toNumber(amount, numbers::Precision::All);
+    QVERIFY(at.has_value());
+    const std::vector<const numbers::Number *> none;
+    std::vector<const numbers::Number *> reached;
+    QTEST(rules::Corner(none, 0, &reached).reaches(at->value, threshold), "reaches");
+    QTEST(!reached.empty(), "noted");
 }
 
 // An offer lacking the rate or price its kind needs is not taken, and its
@@ -465,8 +512,11 @@ void TestDiscountRate::offerWithoutItsRate()
         offer.kind = kind;
         offer.count = 2;
         const rules::Rate rate{{offer}, {}, {}};
-        QVERIFY(!rules::amountDue(numbers::Decimal(200), rate, items, rules::Corner(none, 0)));
-        QCOMPARE(rules::describe(rate, numbers::Decimal(200), items).text(), QString());
+        std::vector<numbers::Decimal> worked;
+        QVERIFY(
+            !rules::amountDue(numbers::Decimal(200), rate, items, rules::Corner(none, 0), &worked));
+        QCOMPARE(worked.size(), 1u);
+        QCOMPARE(rules::describe(rate, worked, items).text(), QString());
     }
 }
 
