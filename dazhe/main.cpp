@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/builtform.h"
 #include "app/startup.h"
 #include "constants/buildconstants.h"
 #include "runtime/qtservices.h"
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpApplication();
     QtServices services(buildconstants::applicationTitle());
-    CalculatorWindow window(services);
+    CalculatorWindow window(services, &builtForm());
     services.setParentWindow(&window);
     window.showCentred();
     return app.exec();

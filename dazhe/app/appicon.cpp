@@ -4,10 +4,14 @@
 
 #include "app/appicon.h"
 
+#include "app/iconimages.h"
+
+#include <QPixmap>
+
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/dazhe/icons/%1.png").arg(size), QSize(size, size));
+    for (const QImage &image : iconImages())
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }

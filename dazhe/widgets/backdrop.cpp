@@ -5,7 +5,6 @@
 #include "widgets/backdrop.h"
 
 #include "form/twips.h"
-#include "widgets/contrast.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -76,13 +75,36 @@ void Backdrop::showEvent(QShowEvent *event)
     keepTextReadable();
 }
 
+std::vector<QRect> Backdrop::labelPlaces() const
+{
+    std::vector<QRect> places;
+    for (const QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        places.push_back(label->geometry());
+    return places;
+}
+
+contrast::Range Backdrop::behindLabels() const
+{
+    contrast::Range behind;
+    for (const QRect &place : labelPlaces())
+        behind.include(contrast::range(m_photo, inPhoto(place)));
+    return behind;
+}
+
+void Backdrop::knowRangeBehind(std::vector<QRect> labelPlaces, double scale,
+                               const contrast::Range &range)
+{
+    m_knownRange = KnownRange{std::move(labelPlaces), scale, range};
+}
+
 // One colour for all the labels, chosen against the photograph behind any
 // of them. Labels with a colour of their own keep it.
 void Backdrop::keepTextReadable()
 {
-    contrast::Range behind;
-    for (const QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        behind.include(contrast::range(m_photo, inPhoto(label->geometry())));
+    const contrast::Range behind =
+        m_knownRange && m_knownRange->scale == m_scale && m_knownRange->labelPlaces == labelPlaces()
+            ? m_knownRange->range
+            : behindLabels();
     const QPalette desktop = parentWidget() ? parentWidget()->palette() : QPalette();
     const QColor readable = contrast::readableOn(desktop.color(QPalette::WindowText), behind);
     if (palette().color(QPalette::WindowText) == readable

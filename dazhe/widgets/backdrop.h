@@ -4,8 +4,13 @@
 
 #pragma once
 
+#include "widgets/contrast.h"
+
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 // The window's client area: the photograph at its own size from the top-left
 // corner, the highlight colour wherever the window is larger than it. The
@@ -25,6 +30,17 @@ public:
     // Where the desktop's font needs a larger form, the form and the
     // photograph are drawn this many times their size.
     void setScale(double scale);
+    double scale() const { return m_scale; }
+
+    // Where the labels on it are, in the order they were made.
+    std::vector<QRect> labelPlaces() const;
+    // The photograph's luminance behind the labels where they are now.
+    contrast::Range behindLabels() const;
+    // What that range is with the labels at these places at the scale, as
+    // the build found it; the photograph is compiled in, so it holds while
+    // they are there.
+    void knowRangeBehind(std::vector<QRect> labelPlaces, double scale,
+                         const contrast::Range &range);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,6 +56,13 @@ private:
     // only about 0.5 ms, and cost a second decode at the first enlargement.
     QImage m_photo;
     double m_scale = 1;
+    struct KnownRange
+    {
+        std::vector<QRect> labelPlaces;
+        double scale;
+        contrast::Range range;
+    };
+    std::optional<KnownRange> m_knownRange;
     // Set while the backdrop changes its own palette, which it then need
     // not answer.
     bool m_settingPalette = false;

@@ -12,6 +12,7 @@
 #include "widgets/textbox.h"
 #include "widgets/wholewordlabel.h"
 #include "window/frameextents.h"
+#include "window/prefit.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -61,8 +62,8 @@ void addRequiredMark(ControlPlacer &form, const char *name, Twips box)
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(Services &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services)
+CalculatorWindow::CalculatorWindow(Services &services, const Prefit *prefit, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_prefit(prefit)
 {
     setObjectName(QStringLiteral("dazhe"));
     setWindowTitle(buildconstants::applicationTitle());
@@ -157,12 +158,20 @@ void CalculatorWindow::fitForm()
 {
     if (!m_form)
         return;
-    m_client->setScale(m_form->place());
+    const ControlPlacer::Placed placed = m_form->place(m_prefit);
+    m_client->setScale(placed.scale);
+    if (placed.asPrefit)
+        m_client->knowRangeBehind(m_client->labelPlaces(), placed.scale, m_prefit->behindLabels);
     if (!isVisible())
         return;
     const bool atFormSize = size() == m_formSize;
     m_formSize = sizeHint();
     resize(atFormSize ? m_formSize : size().expandedTo(m_formSize));
+}
+
+FittedForm CalculatorWindow::fittedForm() const
+{
+    return {m_form->key(), m_client->scale(), m_form->places(), m_client->behindLabels()};
 }
 
 void CalculatorWindow::createMenus()

@@ -12,6 +12,8 @@
 #include <optional>
 
 class Backdrop;
+struct FittedForm;
+struct Prefit;
 class ClickLabel;
 class QLabel;
 class QPushButton;
@@ -26,7 +28,13 @@ class CalculatorWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit CalculatorWindow(Services &services, QWidget *parent = nullptr);
+    // The form goes as the prefit has it where it was fitted for the same
+    // font, style and texts.
+    explicit CalculatorWindow(Services &services, const Prefit *prefit = nullptr,
+                              QWidget *parent = nullptr);
+
+    // The form as it is fitted now.
+    FittedForm fittedForm() const;
 
     // Centres the window, its frame included, on its screen, the focus in
     // the unit-price box.
@@ -54,6 +62,7 @@ private:
     static QString requiredText();
 
     Services &m_services;
+    const Prefit *m_prefit;
     Backdrop *m_client = nullptr;
     std::optional<ControlPlacer> m_form;
     // The size the form last gave the window on the screen.

@@ -5,13 +5,19 @@
 #include "window/controlplacer.h"
 
 #include "form/fit.h"
+#include "window/prefit.h"
 
+#include <QDataStream>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -30,6 +36,54 @@ int inkHeight(const QFontMetrics &metrics, const QString &text)
 // What a box holds: numbers and the rate's "折".
 const QString boxSample = QStringLiteral("0123456789.-+E折");
 
+// The room a line edit's frame and margins take from its height.
+int lineEditChrome(QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.rect = QRect(0, 0, 100, 100);
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // A line edit keeps one more pixel clear above and below its text.
+    return option.rect.height() - contents.height() + 2;
+}
+
+int buttonFrame(QPushButton *button)
+{
+    return button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
+// The text whose width a control's place depends on: a box's own height
+// comes from the ink of the characters it may hold, its width from the form.
+QString textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return button->text();
+    return {};
+}
+
+// The font as it resolves: its first face's file, by its name and header,
+// which holds the file's revision and checksum, its line metrics, and the
+// advance of each character, from whichever face draws it. Its glyphs' ink
+// is left out: reading a glyph's outline costs more than the fit, and where
+// the file and the advances are the same the ink moves by a pixel at most,
+// less than the room the boxes leave at the size the build fits.
+void writeFont(QDataStream &out, const QFont &font, QWidget *widget,
+               const std::set<char16_t> &characters)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    out << font.key() << face.familyName() << face.styleName() << face.pixelSize()
+        << face.fontTable("head");
+    const QFontMetricsF metrics(font, widget);
+    out << metrics.ascent() << metrics.descent() << metrics.leading() << metrics.height()
+        << metrics.lineSpacing();
+    for (char16_t c : characters)
+        out << metrics.horizontalAdvance(QChar(c));
+}
+
 form::Control measure(QWidget *widget, form::Twips box)
 {
     widget->ensurePolished();
@@ -40,20 +94,13 @@ form::Control measure(QWidget *widget, form::Twips box)
         return {box, form::Control::Label, label->sizeHint(), {}};
     }
     const QFontMetrics metrics = widget->fontMetrics();
-    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-        option.rect = QRect(0, 0, 100, 100);
-        const QRect contents =
-            edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        // A line edit keeps one more pixel clear above and below its text.
-        const int chrome = option.rect.height() - contents.height() + 2;
-        return {box, form::Control::Fixed, QSize(0, inkHeight(metrics, boxSample) + chrome), {}};
-    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return {box,
+                form::Control::Fixed,
+                QSize(0, inkHeight(metrics, boxSample) + lineEditChrome(edit)),
+                {}};
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        const int frame =
-            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int frame = buttonFrame(button);
         return {box,
                 form::Control::Fixed,
                 QSize(metrics.horizontalAdvance(button->text()) + 4 * frame,
@@ -70,8 +117,13 @@ void ControlPlacer::add(QWidget *control, form::Twips box)
     m_controls.emplace_back(control, box);
 }
 
-double ControlPlacer::place()
+ControlPlacer::Placed ControlPlacer::place(const Prefit *prefit)
 {
+    if (prefit && prefit->places.size() == m_controls.size() && key() == prefit->key) {
+        for (std::size_t i = 0; i < m_controls.size(); ++i)
+            m_controls[i].first->setGeometry(prefit->places[i]);
+        return {prefit->scale, true};
+    }
     std::vector<form::Control> measured;
     measured.reserve(m_controls.size());
     for (const auto &[widget, box] : m_controls)
@@ -79,5 +131,49 @@ double ControlPlacer::place()
     const double scale = form::fittingScale(measured);
     for (std::size_t i = 0; i < m_controls.size(); ++i)
         m_controls[i].first->setGeometry(form::place(measured[i], scale));
-    return scale;
+    return {scale, false};
+}
+
+QByteArray ControlPlacer::key() const
+{
+    QByteArray described;
+    QDataStream out(&described, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << QByteArray(qVersion());
+    std::vector<QFont> fonts;
+    std::set<char16_t> characters;
+    for (const auto &[widget, box] : m_controls) {
+        widget->ensurePolished();
+        const QFont font = widget->font();
+        auto known = std::find(fonts.begin(), fonts.end(), font);
+        if (known == fonts.end())
+            known = fonts.insert(fonts.end(), font);
+        const QString text = textOf(widget);
+        out << QByteArray(widget->metaObject()->className()) << box.left << box.top << box.width
+            << box.height << text << qint64(known - fonts.begin()) << widget->style()->name()
+            << widget->devicePixelRatioF();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            out << label->wordWrap() << int(label->alignment()) << label->margin()
+                << label->indent() << label->contentsMargins().left()
+                << label->contentsMargins().top() << label->contentsMargins().right()
+                << label->contentsMargins().bottom();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            out << lineEditChrome(edit);
+        else if (auto *button = qobject_cast<QPushButton *>(widget))
+            out << buttonFrame(button);
+        for (QChar c : text)
+            characters.insert(c.unicode());
+    }
+    for (const QFont &font : fonts)
+        writeFont(out, font, m_client, characters);
+    return described;
+}
+
+std::vector<QRect> ControlPlacer::places() const
+{
+    std::vector<QRect> out;
+    out.reserve(m_controls.size());
+    for (const auto &[widget, box] : m_controls)
+        out.push_back(widget->geometry());
+    return out;
 }

@@ -6,10 +6,14 @@
 
 #include "form/twips.h"
 
+#include <QByteArray>
+#include <QRect>
+
 #include <utility>
 #include <vector>
 
 class QWidget;
+struct Prefit;
 
 // The controls of the client area with their boxes as the form gives them.
 // Placing them measures what each one's text needs in the desktop's font
@@ -25,8 +29,23 @@ public:
 
     void add(QWidget *control, form::Twips box);
 
-    // Places every control and returns the scale used.
-    double place();
+    // Places every control: as the prefit has them where the key is its
+    // key, else measured.
+    struct Placed
+    {
+        double scale;
+        bool asPrefit;
+    };
+    Placed place(const Prefit *prefit = nullptr);
+
+    // What the controls' measures depend on, found without laying out any
+    // of their texts: each one's kind, text, font and style, the metrics of
+    // every character of the texts in those fonts, and the identity of the
+    // font files that draw them.
+    QByteArray key() const;
+
+    // Where the controls are, in the order they were added.
+    std::vector<QRect> places() const;
 
 private:
     QWidget *m_client;

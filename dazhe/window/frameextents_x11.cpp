@@ -13,14 +13,16 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
 // A window manager of the Extended Window Manager Hints that lists
 // _NET_REQUEST_FRAME_EXTENTS sets _NET_FRAME_EXTENTS on a window not yet
-// mapped when asked. The question and its answer go over a connection of
-// the program's own, so that the answer can be awaited here; Qt's keeps
-// its events.
+// mapped when asked. Whether it lists it is read over Qt's connection, as a
+// request and its reply leave Qt's events alone; the question and its
+// answer go over a connection of the program's own, so that the answer can
+// be awaited here, made only where a window manager will answer.
 namespace {
 
 // A window manager answers at once; this bounds one that claims to and
@@ -36,13 +38,22 @@ using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
 template<typename Reply>
 using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+// The names' atoms, asked for together so that their replies are waited
+// for once.
+template<std::size_t count>
+std::array<xcb_atom_t, count> atoms(xcb_connection_t *connection,
+                                    const std::array<const char *, count> &names)
 {
-    const ReplyOf<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::array<xcb_intern_atom_cookie_t, count> cookies{};
+    for (std::size_t i = 0; i < count; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, uint16_t(qstrlen(names[i])), names[i]);
+    std::array<xcb_atom_t, count> found{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const ReplyOf<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return found;
 }
 
 ReplyOf<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window,
@@ -54,9 +65,9 @@ ReplyOf<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_win
             &std::free};
 }
 
-bool supports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t hint)
+bool supports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t supported,
+              xcb_atom_t hint)
 {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     const auto reply = property(connection, root, supported, XCB_ATOM_ATOM, 4096);
     if (!reply || reply->format != 32)
         return false;
@@ -108,20 +119,22 @@ std::optional<QMargins> frameExtentsAhead(QWidget *window)
 {
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return std::nullopt;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *const qt = x11 ? x11->connection() : nullptr;
+    if (!qt)
+        return std::nullopt;
     const xcb_window_t id = xcb_window_t(window->winId());
-    int screenNumber = 0;
-    const Connection connection(xcb_connect(nullptr, &screenNumber));
+    const xcb_query_tree_cookie_t asked = xcb_query_tree(qt, id);
+    const auto [supported, request, frameExtents] =
+        atoms<3>(qt, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+    const ReplyOf<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(qt, asked, nullptr),
+                                               &std::free);
+    if (!tree || !supported || !request || !frameExtents
+        || !supports(qt, tree->root, supported, request))
+        return std::nullopt;
+    const xcb_window_t root = tree->root;
+    const Connection connection(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(connection.get()))
-        return std::nullopt;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem)
-        return std::nullopt;
-    const xcb_window_t root = screens.data->root;
-    const xcb_atom_t request = atom(connection.get(), "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t frameExtents = atom(connection.get(), "_NET_FRAME_EXTENTS");
-    if (!request || !frameExtents || !supports(connection.get(), root, request))
         return std::nullopt;
 
     // Property changes reach this connection from before the question.

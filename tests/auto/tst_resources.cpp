@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/iconimages.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void photographIsBaselineRgb();
     void iconHasThree256ColourImages();
     void windowIconImages();
+    void windowIconAsBuilt();
 };
 
 namespace {
@@ -97,6 +100,20 @@ void TestResources::windowIconImages()
         const QImage image(u":/dazhe/icons/%1.png"_qs.arg(size));
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(image.hasAlphaChannel());
+    }
+}
+
+// The window icon's pixels that the build compiled in are those its
+// pictures decode to.
+void TestResources::windowIconAsBuilt()
+{
+    const QList<QImage> images = iconImages();
+    QCOMPARE(images.size(), 4);
+    for (const QImage &image : images) {
+        QCOMPARE(image.width(), image.height());
+        const QImage decoded(u":/dazhe/icons/%1.png"_qs.arg(image.width()));
+        QVERIFY(!decoded.isNull());
+        QCOMPARE(image, decoded.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

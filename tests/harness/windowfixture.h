@@ -37,7 +37,8 @@ inline QPushButton *buttonIn(const CalculatorWindow &window)
 class WindowFixture
 {
 public:
-    WindowFixture() : m_window(m_services) {}
+    // The form fitted at start, or as the prefit has it where that fits.
+    explicit WindowFixture(const Prefit *prefit = nullptr) : m_window(m_services, prefit) {}
 
     CalculatorWindow &window() { return m_window; }
     RecordingServices &services() { return m_services; }
