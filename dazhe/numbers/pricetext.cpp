@@ -104,62 +104,6 @@ long long tenTo(int power)
     return value;
 }
 
-// A number written in Chinese numerals at the start of the text: 一千二百,
-// 三百, 千 (a thousand, as 滿千折百 writes it), 一万二 (12 000, the spoken
-// form that leaves out the last unit), 一百零五. Units fall from left to
-// right, so a numeral is at most a few characters long.
-struct Chinese
-{
-    long long value = 0;
-    qsizetype length = 0;
-};
-
-Chinese chineseNumeral(QStringView text)
-{
-    long long total = 0;
-    long long section = 0;
-    int digit = -1;
-    int sectionPower = 4; // each unit of a section below the one before
-    int lastPower = 0;
-    bool tenThousand = false;
-    bool afterUnit = false; // the pending digit came right after a unit
-    bool previousUnit = false;
-    qsizetype i = 0;
-    for (; i < text.size(); ++i) {
-        const int d = chineseDigit(text[i]);
-        if (d >= 0) {
-            if (digit >= 0)
-                break; // 一二 is not a number
-            if (d > 0) {
-                digit = d;
-                afterUnit = previousUnit;
-            }
-            previousUnit = false;
-            continue;
-        }
-        const int power = chinesePower(text[i]);
-        if (power == 4 && !tenThousand) {
-            const long long before = section + std::max(digit, 0);
-            total = (before == 0 ? 1 : before) * 10000;
-            section = 0;
-            sectionPower = 4;
-            tenThousand = true;
-        } else if (power > 0 && power < sectionPower) {
-            section += (digit >= 0 ? digit : 1) * tenTo(power);
-            sectionPower = power;
-        } else {
-            break;
-        }
-        digit = -1;
-        lastPower = power;
-        previousUnit = true;
-    }
-    // 一千二 leaves out the 百 of its last digit.
-    if (digit >= 0)
-        section += afterUnit && lastPower >= 2 ? digit * tenTo(lastPower - 1) : digit;
-    return {total + section, i};
-}
-
 enum class Label { None, Other, Final, Original };
 
 // What a price label says of its price, from its words.
@@ -374,7 +318,7 @@ std::optional<Mention> Reader::mentionAt(qsizetype i, bool first, bool afterHan)
     if (q < m_text.size() && isChineseNumeral(m_text[q])
         && (q == 0 || !(isChineseNumeral(m_text[q - 1]) || digitValue(m_text[q - 1]) >= 0)
             || mention.marked())) {
-        const Chinese numeral = chineseNumeral(m_text.sliced(q));
+        const ChineseNumeral numeral = readChineseNumeral(m_text.sliced(q));
         if (numeral.length > 0 && (mention.marked() || endsNumeral(q + numeral.length)))
             return found(q + numeral.length, Number{Decimal(numeral.value), std::nullopt});
     }
@@ -603,6 +547,52 @@ BoxReading Reader::read()
 }
 
 } // namespace
+
+ChineseNumeral readChineseNumeral(QStringView text)
+{
+    long long total = 0;
+    long long section = 0;
+    int digit = -1;
+    int sectionPower = 4; // each unit of a section below the one before
+    int lastPower = 0;
+    bool tenThousand = false;
+    bool afterUnit = false; // the pending digit came right after a unit
+    bool previousUnit = false;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const int d = chineseDigit(text[i]);
+        if (d >= 0) {
+            if (digit >= 0)
+                break; // 一二 is not a number
+            if (d > 0) {
+                digit = d;
+                afterUnit = previousUnit;
+            }
+            previousUnit = false;
+            continue;
+        }
+        const int power = chinesePower(text[i]);
+        if (power == 4 && !tenThousand) {
+            const long long before = section + std::max(digit, 0);
+            total = (before == 0 ? 1 : before) * 10000;
+            section = 0;
+            sectionPower = 4;
+            tenThousand = true;
+        } else if (power > 0 && power < sectionPower) {
+            section += (digit >= 0 ? digit : 1) * tenTo(power);
+            sectionPower = power;
+        } else {
+            break;
+        }
+        digit = -1;
+        lastPower = power;
+        previousUnit = true;
+    }
+    // 一千二 leaves out the 百 of its last digit.
+    if (digit >= 0)
+        section += afterUnit && lastPower >= 2 ? digit * tenTo(lastPower - 1) : digit;
+    return {total + section, i, tenThousand || lastPower > 0};
+}
 
 BoxReading readPrice(QStringView text, PriceBox box, Precision precision)
 {

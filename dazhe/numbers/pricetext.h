@@ -57,6 +57,18 @@ BoxReading readPrice(QStringView text, PriceBox box, Precision precision = Preci
 // (×3, x3, *3) or words (共3件), and before a unit (3件, 3个, 3瓶, 2.5斤).
 BoxReading readQuantity(QStringView text, Precision precision = Precision::Leading);
 
+// A number in Chinese numerals at the start of a text: 一千二百, 三百, 千
+// (a thousand, as 滿千折百 writes it), 一万二 (12 000, the spoken form that
+// leaves out the last unit), 一百零五, in either script. Units fall from
+// left to right, so a numeral is at most a few characters long.
+struct ChineseNumeral
+{
+    long long value = 0;
+    qsizetype length = 0; // 0 where the text begins with none
+    bool counted = false; // a unit of counting (十, 百, 千, 万) among them
+};
+ChineseNumeral readChineseNumeral(QStringView text);
+
 // A few words of a part that could not be read, as a message quotes it.
 QString quoted(QStringView text);
 

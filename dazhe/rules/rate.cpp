@@ -280,37 +280,17 @@ std::optional<Number> Reader::number()
 }
 
 // An amount in Chinese numerals as Taiwan's 滿千折百 writes it: 千, 百,
-// 三百, 一千二百, 两千五 (2500).
+// 三百, 一千二百, 两千五 (2500); a lone digit is no amount.
 std::optional<Number> Reader::chineseAmount()
 {
     skipSpace();
-    qsizetype at = m_at;
-    long long total = 0;
-    long long lastUnit = 0;
-    int digit = -1;
-    for (; at < m_text.size(); ++at) {
-        const QChar c = m_text[at];
-        if (const int d = chineseDigit(c); d >= 0) {
-            if (digit >= 0)
-                break;
-            digit = d;
-            continue;
-        }
-        const long long unit = c == u'千' ? 1000 : c == u'百' ? 100 : c == u'十' ? 10 : 0;
-        if (unit == 0 || (lastUnit != 0 && unit >= lastUnit))
-            break;
-        total += (digit >= 0 ? digit : 1) * unit;
-        lastUnit = unit;
-        digit = -1;
-    }
-    if (lastUnit == 0)
+    const numbers::ChineseNumeral numeral = numbers::readChineseNumeral(rest());
+    if (!numeral.counted)
         return std::nullopt;
-    if (digit >= 0)
-        total += digit * lastUnit / 10;
-    m_at = at;
+    m_at += numeral.length;
     skipSpace();
     take(Word::Yuan);
-    return exactly(total, 0);
+    return exactly(numeral.value, 0);
 }
 
 // An amount of a rule, in digits or in Chinese numerals.

@@ -328,6 +328,7 @@ void TestDiscountRate::toRate_data()
     QTest::newRow("thousand and hundred") << u"滿千折百"_qs << u"满1000减100"_qs;
     QTest::newRow("Chinese numerals") << u"满一千二百减三百"_qs << u"满1200减300"_qs;
     QTest::newRow("two thousand five") << u"满两千五减二百五十"_qs << u"满2500减250"_qs;
+    QTest::newRow("ten thousand") << u"满一万减一千"_qs << u"满10000减1000"_qs;
     QTest::newRow("amount reached, with its amount") << u"滿額1000折100"_qs << u"满1000减100"_qs;
     QTest::newRow("amount reached, without it") << u"滿額折100"_qs << u"？滿額折100"_qs;
     QTest::newRow("bought over") << u"買滿$500減$50"_qs << u"满500减50"_qs;
