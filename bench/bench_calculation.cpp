@@ -716,23 +716,41 @@ void amountRepeatingHalf(benchmark::State &state)
 }
 BENCHMARK(amountRepeatingHalf)->Apply(longInputs);
 
-// Seven tiers (满100.333…减1，满200.333…减2，…) whose thresholds share the
-// rate box's state.range(0) characters: more long numbers than a click
-// takes at their leading digits, so every threshold is read whole.
-void tiersOfLongThresholds(benchmark::State &state)
+// Seven tiers sharing the rate box's state.range(0) characters, each made
+// by tier from its number and the run of 3s that fills its share.
+template<typename Tier>
+void clickOverSevenTiers(benchmark::State &state, Tier tier)
 {
     constexpr int tiers = 7;
     const auto length = static_cast<qsizetype>(state.range(0));
     QString rules;
     for (int i = 1; i <= tiers; ++i) {
-        const QString head = QStringLiteral("满%1.").arg(i * 100);
-        const QString off = QStringLiteral("减%1，").arg(i);
-        rules += head + QString(length / tiers - head.size() - off.size(), u'3') + off;
+        const qsizetype around = tier(i, QString()).size();
+        rules += tier(i, QString(length / tiers - around, u'3'));
     }
     clickOnLong(state,
                 {QString(), QString(), QStringLiteral("12345.67"), QString(), QString(), rules});
 }
+
+// 满100.333…减1，满200.333…减2，…: more long thresholds than a click takes
+// at their leading digits, so every threshold is read whole.
+void tiersOfLongThresholds(benchmark::State &state)
+{
+    clickOverSevenTiers(state, [](int i, const QString &threes) {
+        return QStringLiteral("满%1.%2减%3，").arg(i * 100).arg(threes).arg(i);
+    });
+}
 BENCHMARK(tiersOfLongThresholds)->Apply(longInputs);
+
+// 满100减1.333…，满200减2.333…，…: of the long numbers, only the amount off
+// of the tier the amount reaches moves the amount due.
+void tiersOfLongOffs(benchmark::State &state)
+{
+    clickOverSevenTiers(state, [](int i, const QString &threes) {
+        return QStringLiteral("满%1减%2.%3，").arg(i * 100).arg(i).arg(threes);
+    });
+}
+BENCHMARK(tiersOfLongOffs)->Apply(longInputs);
 
 } // namespace
 
