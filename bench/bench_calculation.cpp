@@ -676,21 +676,24 @@ void longInputs(benchmark::internal::Benchmark *benchmark)
     benchmark->RangeMultiplier(4)->Range(10'000, 1'000'000)->MinTime(0.1)->Complexity();
 }
 
-// 9.9折再9.9折再…: a step of a rule for every five characters, each on what
-// the one before left.
-void stackedSteps(benchmark::State &state)
+// 9.9折再9.9折再… (or 8折再…, +9折…): a step of a rule for every few
+// characters, each on what the one before left.
+void stackedSteps(benchmark::State &state, QStringView step)
 {
     const auto length = static_cast<qsizetype>(state.range(0));
-    const QString step = QStringLiteral("9.9折再");
-    QString rate = step.repeated(length / step.size());
+    QString rate = step.toString().repeated(length / step.size());
     rate.chop(1);
     clickOnLong(state,
                 {QString(), QString(), QStringLiteral("12345.67"), QString(), QString(), rate});
 }
-BENCHMARK(stackedSteps)->Apply(longInputs);
+BENCHMARK_CAPTURE(stackedSteps, 9.9折再, u"9.9折再")->Apply(longInputs);
+BENCHMARK_CAPTURE(stackedSteps, 8折再, u"8折再")->Apply(longInputs);
+BENCHMARK_CAPTURE(stackedSteps, +9折, u"+9折")->Apply(longInputs);
 
-// An amount spent whose digits after the first 320 decide the rounding of
-// the amount due at 8折: 1.25000000000000624999… is read whole.
+// An amount spent whose digits after the first 320 would decide the
+// rounding of the amount due at 8折 were they read: 1.25000000000000624999…
+// lies below 1.25000000000000625, whose amount due is a half, so it rounds
+// down whatever those digits are.
 void amountOnRoundingBoundary(benchmark::State &state)
 {
     const auto length = static_cast<qsizetype>(state.range(0));
@@ -700,23 +703,54 @@ void amountOnRoundingBoundary(benchmark::State &state)
 }
 BENCHMARK(amountOnRoundingBoundary)->Apply(longInputs);
 
-// Seven tiers (满100.333…减1，满200.333…减2，…) whose thresholds share the
-// rate box's state.range(0) characters: more long numbers than a click
-// takes at their leading digits, so every threshold is read whole.
-void tiersOfLongThresholds(benchmark::State &state)
+// An amount spent that follows the repeating figures of the amount whose
+// amount due at 7折 is a half (1.000000000000005 / 0.7) to its last digit:
+// the one input whose rounding only every digit decides, read whole.
+void amountRepeatingHalf(benchmark::State &state)
+{
+    const auto length = static_cast<qsizetype>(state.range(0));
+    QString amount = QStringLiteral("1.42857142857143");
+    amount += QStringLiteral("571428").repeated((length - amount.size()) / 6 + 1);
+    amount.truncate(length);
+    clickOnLong(state, {QString(), QString(), amount, QString(), QString(), QStringLiteral("7")});
+}
+BENCHMARK(amountRepeatingHalf)->Apply(longInputs);
+
+// Seven tiers sharing the rate box's state.range(0) characters, each made
+// by tier from its number and the run of 3s that fills its share.
+template<typename Tier>
+void clickOverSevenTiers(benchmark::State &state, Tier tier)
 {
     constexpr int tiers = 7;
     const auto length = static_cast<qsizetype>(state.range(0));
     QString rules;
     for (int i = 1; i <= tiers; ++i) {
-        const QString head = QStringLiteral("满%1.").arg(i * 100);
-        const QString off = QStringLiteral("减%1，").arg(i);
-        rules += head + QString(length / tiers - head.size() - off.size(), u'3') + off;
+        const qsizetype around = tier(i, QString()).size();
+        rules += tier(i, QString(length / tiers - around, u'3'));
     }
     clickOnLong(state,
                 {QString(), QString(), QStringLiteral("12345.67"), QString(), QString(), rules});
 }
+
+// 满100.333…减1，满200.333…减2，…: more long thresholds than a click takes
+// at their leading digits, so every threshold is read whole.
+void tiersOfLongThresholds(benchmark::State &state)
+{
+    clickOverSevenTiers(state, [](int i, const QString &threes) {
+        return QStringLiteral("满%1.%2减%3，").arg(i * 100).arg(threes).arg(i);
+    });
+}
 BENCHMARK(tiersOfLongThresholds)->Apply(longInputs);
+
+// 满100减1.333…，满200减2.333…，…: of the long numbers, only the amount off
+// of the tier the amount reaches moves the amount due.
+void tiersOfLongOffs(benchmark::State &state)
+{
+    clickOverSevenTiers(state, [](int i, const QString &threes) {
+        return QStringLiteral("满%1减%2.%3，").arg(i * 100).arg(i).arg(threes);
+    });
+}
+BENCHMARK(tiersOfLongOffs)->Apply(longInputs);
 
 } // namespace
 

@@ -33,13 +33,29 @@ using Written = std::optional<QString>;
 // taken again with every digit read rather than at all their ends.
 constexpr std::size_t mostShortened = 6;
 
+// How a step's result at a shortened number's other end rounds where it is
+// an exact half. That end is itself excluded, so the results are only ever
+// near it, on the side of the result at the number's value: a shopper's
+// 1.25000000000000624999… at 8折 pays a hair under the half that
+// 1.25000000000000625 would, and rounds down with every digit unread.
+Decimal::Halves halvesAtEnd(const Decimal &atEnd, const Decimal &atValue)
+{
+    if (atEnd == atValue)
+        return Decimal::Halves::AwayFromZero;
+    const bool fromBelow = atEnd > atValue;
+    return fromBelow != atEnd.isNegative() ? Decimal::Halves::TowardZero
+                                           : Decimal::Halves::AwayFromZero;
+}
+
 // The text of a step's exact result over numbers read from the boxes, or
 // nothing when the reading was too short to be sure of it. Where a number
 // kept only its leading digits, the step is taken at each end of the range
 // that number lies in: every step grows or falls with each of its numbers
 // between the places where the rule changes, so where the texts at all the
-// ends agree, the text of the whole number is theirs too. A long threshold
-// the amount was found within joins them, and the ends are taken again.
+// ends agree, the text of the whole number is theirs too (with a single
+// number kept short, the end it never reaches rounds as the results just
+// inside it do). A long threshold the amount was found within joins them,
+// and the ends are taken again.
 template<typename Step>
 std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step,
                               const rules::Ties *ties)
@@ -54,10 +70,16 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
         if (shortened.size() > mostShortened)
             return std::nullopt;
         std::optional<Written> agreed;
+        std::optional<Decimal> atValues;
         for (unsigned ends = 0; ends < (1u << shortened.size()) && reached.empty(); ++ends) {
             const std::optional<Decimal> result =
                 step(rules::Corner(shortened, ends, &reached, ties));
-            Written text = result ? numbers::toText(*result) : std::nullopt;
+            if (ends == 0)
+                atValues = result;
+            const Decimal::Halves halves = shortened.size() == 1 && result && atValues
+                                               ? halvesAtEnd(*result, *atValues)
+                                               : Decimal::Halves::AwayFromZero;
+            Written text = result ? numbers::toText(*result, halves) : std::nullopt;
             if (!agreed)
                 agreed = std::move(text);
             else if (*agreed != text)

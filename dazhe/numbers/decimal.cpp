@@ -346,20 +346,34 @@ Decimal Decimal::quotient(const Decimal &divisor, int digits) const
     return Decimal(std::move(quotient), m_exponent - divisor.m_exponent - shift).rounded(digits);
 }
 
-Decimal Decimal::rounded(int digits) const
+Decimal Decimal::rounded(int digits, Halves halves) const
 {
     if (isZero())
         return {};
-    // Only the leading digits and the one after them decide: the rest is
+    // Only the leading digits and the one after them decide, and, for a
+    // half rounded toward zero, whether anything follows: the rest is
     // divided away first, so that a number of a million digits is never
     // written out whole.
     cpp_int magnitude = abs(m_coefficient);
     std::int64_t exponent = m_exponent;
+    bool restZero = true;
     const std::int64_t dropped = fewestDigits(magnitude) - (digits + 1);
     if (dropped > 0) {
-        magnitude /= powerOfTen(dropped);
+        if (halves == Halves::TowardZero) {
+            cpp_int quotient;
+            cpp_int rest;
+            divide_qr(magnitude, powerOfTen(dropped), quotient, rest);
+            magnitude = std::move(quotient);
+            restZero = rest.is_zero();
+        } else {
+            magnitude /= powerOfTen(dropped);
+        }
         exponent += dropped;
     }
+    // Whether what follows the kept digits, `next` against `half`, rounds up.
+    auto up = [&](auto next, auto half) {
+        return next > half || (next == half && (halves == Halves::AwayFromZero || !restZero));
+    };
     // Rounded to a box's 15 digits, what is left fits in 64 bits.
     const std::optional<std::uint64_t> value = shortMagnitude(magnitude);
     if (value && digits <= smallPowers - 3) {
@@ -367,8 +381,7 @@ Decimal Decimal::rounded(int digits) const
         const int extra = shortDigitCount(kept) - digits;
         if (extra > 0) {
             const std::uint64_t unit = smallPowerOfTen(extra);
-            const bool up = kept % unit >= unit / 2;
-            kept = kept / unit + (up ? 1 : 0);
+            kept = kept / unit + (up(kept % unit, unit / 2) ? 1 : 0);
             exponent += extra;
         }
         cpp_int coefficient(kept);
@@ -378,10 +391,13 @@ Decimal Decimal::rounded(int digits) const
     }
     std::string text = magnitude.str();
     if (text.size() > static_cast<std::size_t>(digits)) {
-        const bool up = text[static_cast<std::size_t>(digits)] >= '5';
+        const auto cut = static_cast<std::size_t>(digits);
+        const bool restOfTextZero = text.find_first_not_of('0', cut + 1) == std::string::npos;
+        restZero = restZero && restOfTextZero;
+        const bool roundUp = up(text[cut], '5');
         exponent += static_cast<std::int64_t>(text.size()) - digits;
-        text.resize(static_cast<std::size_t>(digits));
-        if (up) {
+        text.resize(cut);
+        if (roundUp) {
             auto at = text.rbegin();
             for (; at != text.rend() && *at == '9'; ++at)
                 *at = '0';

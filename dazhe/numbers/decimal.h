@@ -50,9 +50,14 @@ public:
     // most `digits` significant digits as rounded() rounds.
     Decimal quotient(const Decimal &divisor, int digits) const;
 
-    // This with at most `digits` significant digits, halves rounded away
-    // from zero as shops and calculators round.
-    Decimal rounded(int digits) const;
+    // Where a value lies exactly halfway between two roundings: away from
+    // zero, as shops and calculators round, or toward it, as every value a
+    // hair nearer zero rounds.
+    enum class Halves { AwayFromZero, TowardZero };
+
+    // This with at most `digits` significant digits, halves rounded as
+    // `halves` says.
+    Decimal rounded(int digits, Halves halves = Halves::AwayFromZero) const;
 
     // The exact value as the boxes write numbers: plain digits below 1E+15
     // with at most 15 digits after the point, otherwise a mantissa and an

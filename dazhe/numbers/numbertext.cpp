@@ -394,9 +394,9 @@ std::optional<Number> toNumber(QStringView text, Precision precision)
     return readNumber(text, precision).number;
 }
 
-std::optional<QString> toText(const Decimal &value)
+std::optional<QString> toText(const Decimal &value, Decimal::Halves halves)
 {
-    const Decimal rounded = value.rounded(15);
+    const Decimal rounded = value.rounded(15, halves);
     const std::int64_t leading = rounded.leadingExponent();
     if (rounded.isZero() || leading < smallestExponent)
         return QStringLiteral("0");

@@ -93,7 +93,8 @@ QStringView afterSpace(QStringView text);
 // mantissa and an exponent such as "1.5E-16". A rounded value below 1E-324
 // is written "0". Returns nothing where the rounded value lies beyond the
 // largest double; every text it does return reads back (with toNumber) to
-// exactly the value it shows.
-std::optional<QString> toText(const Decimal &value);
+// exactly the value it shows. An exact half rounds as `halves` says.
+std::optional<QString> toText(const Decimal &value,
+                              Decimal::Halves halves = Decimal::Halves::AwayFromZero);
 
 } // namespace numbers

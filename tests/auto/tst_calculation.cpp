@@ -164,6 +164,39 @@ void TestCalculation::calculate_data()
                  u"1.000000000000000"_qs + QString(400, u'0') + u"2"_qs, u"1.00000000000001"_qs,
                  u"1.00000000000001"_qs, u"0"_qs, u"10"_qs)
         << done;
+    // A long number kept at its leading digits lies below the end of its
+    // range, so a result a hair under half rounds down with its digits
+    // unread; one whose digits follow the half's own repeating figures past
+    // those kept is read whole.
+    const auto spentAt = [&](const QString &spent, QStringView rate, QStringView due,
+                             QStringView discount) {
+        return QList<BoxTexts>{
+            boxes(u""_qs, u""_qs, spent, u""_qs, u""_qs, rate.toString()),
+            boxes(u""_qs, u""_qs, spent, due.toString(), discount.toString(), rate.toString())};
+    };
+    const QString repeating = u"1.42857142857143"_qs + u"571428"_qs.repeated(70);
+    const struct
+    {
+        const char *name;
+        QString spent;
+        QStringView rate;
+        QStringView due;
+        QStringView discount;
+    } nearHalves[] = {
+        {"a long amount a hair under half", u"1.25000000000000624"_qs + QString(400, u'9'), u"8",
+         u"1", u"0.250000000000006"},
+        {"a long amount a hair over half", u"1.25000000000000625"_qs + QString(400, u'0') + u'1',
+         u"8", u"1.00000000000001", u"0.249999999999996"},
+        {"a long negative amount a hair under half",
+         u"-1.25000000000000624"_qs + QString(400, u'9'), u"8", u"-1", u"-0.250000000000006"},
+        {"a long amount repeating the half, under", repeating, u"7", u"1", u"0.428571428571436"},
+        {"a long amount repeating the half, over", repeating + u'6', u"7", u"1.00000000000001",
+         u"0.428571428571426"},
+    };
+    for (const auto &row : nearHalves) {
+        const QList<BoxTexts> texts = spentAt(row.spent, row.rate, row.due, row.discount);
+        QTest::newRow(row.name) << texts[0] << texts[1] << done;
+    }
     // A long threshold the amount lies within is taken at both its ends, and
     // read whole where they differ; one far from the amount decides alone.
     const QString justAbove = u"满300."_qs + QString(400, u'0') + u'1';

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void digitsAgreeWithBoost();
     void toText_data();
     void toText();
+    void halvesTowardZero_data();
+    void halvesTowardZero();
     void unwritable();
     void roundTripOverASample();
     void agreesWithAPlainReading();
@@ -699,6 +701,43 @@ void TestNumberText::toText()
     const std::optional<Number> back = numbers::toNumber(*text);
     QVERIFY(back.has_value() && !back->beyond);
     QCOMPARE(numbers::toText(back->value), text);
+}
+
+// A half rounds toward zero where asked; anything past it still rounds up,
+// however far past the kept digits it lies.
+void TestNumberText::halvesTowardZero_data()
+{
+    QTest::addColumn<QString>("value"); // read whole
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("half") << u"0.1234567890123445"_qs << 15 << u"0.123456789012344"_qs;
+    QTest::newRow("negative half") << u"-0.1234567890123445"_qs << 15 << u"-0.123456789012344"_qs;
+    QTest::newRow("half of a long number")
+        << u"1.000000000000005"_qs + QString(400, u'0') << 15 << u"1"_qs;
+    QTest::newRow("just past half, far out")
+        << u"1.000000000000005"_qs + QString(400, u'0') + u'1' << 15 << u"1.00000000000001"_qs;
+    QTest::newRow("past half by one place")
+        << u"0.12345678901234451"_qs << 15 << u"0.123456789012345"_qs;
+    QTest::newRow("below half") << u"0.1234567890123444999"_qs << 15 << u"0.123456789012344"_qs;
+    QTest::newRow("fifteen digits unchanged")
+        << u"0.123456789012345"_qs << 15 << u"0.123456789012345"_qs;
+    // Past the digits a 64-bit integer holds.
+    QTest::newRow("twenty digits, half")
+        << u"1.234567890123456789015"_qs << 21 << u"1.23456789012345678901E+00"_qs;
+    QTest::newRow("twenty digits, past half")
+        << u"1.23456789012345678901500000000000000000001"_qs << 21 << u"1.23456789012345678902E+00"_qs;
+}
+
+void TestNumberText::halvesTowardZero()
+{
+    QFETCH(QString, value);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+    const Decimal rounded = whole(value).rounded(digits, Decimal::Halves::TowardZero);
+    QCOMPARE(exact(rounded), expected);
+    if (digits == 15)
+        QCOMPARE(numbers::toText(whole(value), Decimal::Halves::TowardZero), expected);
 }
 
 // Rounded to fifteen digits, these lie beyond the largest double.
