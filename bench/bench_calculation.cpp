@@ -719,7 +719,7 @@ BENCHMARK(amountRepeatingHalf)->Apply(longInputs);
 // Seven tiers sharing the rate box's state.range(0) characters, each made
 // by tier from its number and the run of 3s that fills its share.
 template<typename Tier>
-void clickOverSevenTiers(benchmark::State &state, Tier tier)
+void clickOverSevenTiers(benchmark::State &state, Tier tier, const QString &spent)
 {
     constexpr int tiers = 7;
     const auto length = static_cast<qsizetype>(state.range(0));
@@ -728,27 +728,32 @@ void clickOverSevenTiers(benchmark::State &state, Tier tier)
         const qsizetype around = tier(i, QString()).size();
         rules += tier(i, QString(length / tiers - around, u'3'));
     }
-    clickOnLong(state,
-                {QString(), QString(), QStringLiteral("12345.67"), QString(), QString(), rules});
+    clickOnLong(state, {QString(), QString(), spent, QString(), QString(), rules});
 }
 
 // 满100.333…减1，满200.333…减2，…: more long thresholds than a click takes
 // at their leading digits, so every threshold is read whole.
 void tiersOfLongThresholds(benchmark::State &state)
 {
-    clickOverSevenTiers(state, [](int i, const QString &threes) {
-        return QStringLiteral("满%1.%2减%3，").arg(i * 100).arg(threes).arg(i);
-    });
+    clickOverSevenTiers(
+        state,
+        [](int i, const QString &threes) {
+            return QStringLiteral("满%1.%2减%3，").arg(i * 100).arg(threes).arg(i);
+        },
+        QStringLiteral("12345.67"));
 }
 BENCHMARK(tiersOfLongThresholds)->Apply(longInputs);
 
-// 满100减1.333…，满200减2.333…，…: of the long numbers, only the amount off
-// of the tier the amount reaches moves the amount due.
+// 满100减1.333…，满200减2.333…，… over 250: of the long numbers, only the
+// amounts off of the two tiers the amount reaches move the amount due.
 void tiersOfLongOffs(benchmark::State &state)
 {
-    clickOverSevenTiers(state, [](int i, const QString &threes) {
-        return QStringLiteral("满%1减%2.%3，").arg(i * 100).arg(i).arg(threes);
-    });
+    clickOverSevenTiers(
+        state,
+        [](int i, const QString &threes) {
+            return QStringLiteral("满%1减%2.%3，").arg(i * 100).arg(i).arg(threes);
+        },
+        QStringLiteral("250"));
 }
 BENCHMARK(tiersOfLongOffs)->Apply(longInputs);
 

@@ -66,6 +66,14 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
             shortened.push_back(number);
     }
     std::vector<const Number *> reached;
+    if (shortened.size() > mostShortened) {
+        // Of many, only the numbers the step reads at the values are taken
+        // at their ends (the amount off of the one tier reached, say); any
+        // other it reads at an end joins them.
+        std::vector<const Number *> read;
+        step(rules::Corner(shortened, 0, &reached, ties, &read));
+        shortened = std::move(read);
+    }
     for (;;) {
         if (shortened.size() > mostShortened)
             return std::nullopt;

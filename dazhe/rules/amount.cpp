@@ -129,10 +129,18 @@ const Decimal &Corner::operator()(const Number &number) const
                 taken = leader;
         }
     }
+    auto note = [taken](std::vector<const Number *> *list) {
+        if (list && std::find(list->begin(), list->end(), taken) == list->end())
+            list->push_back(taken);
+    };
     for (std::size_t i = 0; i < m_shortened.size(); ++i) {
-        if (m_shortened[i] == taken)
+        if (m_shortened[i] == taken) {
+            note(m_read);
             return (m_ends >> i) & 1 ? *number.beyond : number.value;
+        }
     }
+    if (number.beyond)
+        note(m_reached);
     return number.value;
 }
 

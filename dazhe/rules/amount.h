@@ -29,9 +29,13 @@ using Ties = std::vector<std::pair<const numbers::Number *, const numbers::Numbe
 class Corner
 {
 public:
+    // Where reached is given, a long number read that is not one of the
+    // shortened is noted there too; where read is given, each of the
+    // shortened that is read is noted there.
     Corner(const std::vector<const numbers::Number *> &shortened, unsigned ends,
-           std::vector<const numbers::Number *> *reached = nullptr, const Ties *ties = nullptr)
-        : m_shortened(shortened), m_ends(ends), m_reached(reached), m_ties(ties)
+           std::vector<const numbers::Number *> *reached = nullptr, const Ties *ties = nullptr,
+           std::vector<const numbers::Number *> *read = nullptr)
+        : m_shortened(shortened), m_ends(ends), m_reached(reached), m_ties(ties), m_read(read)
     {}
 
     const numbers::Decimal &operator()(const numbers::Number &number) const;
@@ -45,6 +49,7 @@ private:
     unsigned m_ends;
     std::vector<const numbers::Number *> *m_reached;
     const Ties *m_ties;
+    std::vector<const numbers::Number *> *m_read;
 };
 
 // The unit price and quantity, where both boxes are given.

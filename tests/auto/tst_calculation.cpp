@@ -239,6 +239,17 @@ void TestCalculation::calculate_data()
             tiers += u"满%1."_qs.arg(i * 100) + QString(400, u'3') + u"减%1，"_qs.arg(i);
         return tiers;
     }();
+    // Seven long amounts off: only those of the tiers reached are read.
+    const QString longOffs = [] {
+        QString tiers;
+        for (int i = 1; i <= 7; ++i)
+            tiers += u"满%1减%2."_qs.arg(i * 100).arg(i) + QString(400, u'3') + u'，';
+        return tiers;
+    }();
+    QTest::newRow("long amounts off, two tiers reached")
+        << boxes(u""_qs, u""_qs, u"250"_qs, u""_qs, u""_qs, longOffs)
+        << boxes(u""_qs, u""_qs, u"250"_qs, u"247.666666666667"_qs, u"2.333333333333"_qs, longOffs)
+        << done;
     QTest::newRow("long thresholds far from the amount")
         << boxes(u""_qs, u""_qs, u"550"_qs, u""_qs, u""_qs, longTiers)
         << boxes(u""_qs, u""_qs, u"550"_qs, u"545"_qs, u"5"_qs, longTiers) << done;
