@@ -725,8 +725,8 @@ void TestNumberText::halvesTowardZero_data()
     // Past the digits a 64-bit integer holds.
     QTest::newRow("twenty digits, half")
         << u"1.234567890123456789015"_qs << 21 << u"1.23456789012345678901E+00"_qs;
-    QTest::newRow("twenty digits, past half")
-        << u"1.23456789012345678901500000000000000000001"_qs << 21 << u"1.23456789012345678902E+00"_qs;
+    QTest::newRow("twenty digits, past half") << u"1.23456789012345678901500000000000000000001"_qs
+                                              << 21 << u"1.23456789012345678902E+00"_qs;
 }
 
 void TestNumberText::halvesTowardZero()
