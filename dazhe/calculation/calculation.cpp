@@ -199,6 +199,7 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, QStringView foldedRa
     rules::addShortened(*rate, numbers, &ties);
     // The amounts the steps leave at the numbers as read, for the reading.
     std::vector<Decimal> worked;
+    worked.reserve(rate->steps.size() + 1);
     const std::optional<CalculateOutcome> due = write(
         boxes.amountDue, numbers,
         [&](const rules::Corner &at) -> std::optional<Decimal> {

@@ -5,9 +5,11 @@
 #include "numbers/decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,12 +22,18 @@ namespace {
 
 // The powers of ten a 64-bit integer holds, the most asked for.
 constexpr int smallPowers = 20;
+constexpr std::array<std::uint64_t, smallPowers> smallPowersOfTen = [] {
+    std::array<std::uint64_t, smallPowers> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t &each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
 constexpr std::uint64_t smallPowerOfTen(int exponent)
 {
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
+    return smallPowersOfTen[static_cast<std::size_t>(exponent)];
 }
 
 // Ten to a large power: five to it, a number of a third fewer bits, moved
@@ -109,23 +117,59 @@ std::optional<std::uint64_t> shortMagnitude(const cpp_int &value)
     return *value.backend().limbs();
 }
 
+// The coefficient as a 64-bit integer where its magnitude fits in 63 bits:
+// every price and rate a shopper types, and most of what a click works out
+// from them, which then go the short way around Boost's general arithmetic.
+std::optional<long long> shortCoefficient(const cpp_int &value)
+{
+    const auto &backend = value.backend();
+    if (backend.size() != 1
+        || *backend.limbs() > std::uint64_t(std::numeric_limits<long long>::max()))
+        return std::nullopt;
+    const auto coefficient = static_cast<long long>(*backend.limbs());
+    return backend.sign() ? -coefficient : coefficient;
+}
+
+// A short coefficient times ten to a power, where that fits in 64 bits too.
+std::optional<long long> shortScaled(long long coefficient, std::int64_t power)
+{
+    constexpr std::int64_t mostPower = 18; // the largest power of ten a long long holds
+    long long scaled = 0;
+    if (power < 0 || power > mostPower
+        || __builtin_mul_overflow(coefficient, static_cast<long long>(smallPowerOfTen(int(power))),
+                                  &scaled))
+        return std::nullopt;
+    return scaled;
+}
+
+// A value's short coefficient over a lower exponent, where that fits.
+std::optional<long long> shortAligned(const Decimal &value, std::int64_t exponent)
+{
+    const std::optional<long long> coefficient = shortCoefficient(value.coefficient());
+    return coefficient ? shortScaled(*coefficient, value.exponent() - exponent) : std::nullopt;
+}
+
+// The sum or the difference of two values over the lower exponent, where
+// their short coefficients and the result fit in 64 bits.
+std::optional<Decimal> shortSum(const Decimal &a, const Decimal &b, bool difference)
+{
+    const std::int64_t lower = std::min(a.exponent(), b.exponent());
+    const std::optional<long long> x = shortAligned(a, lower);
+    const std::optional<long long> y = shortAligned(b, lower);
+    long long result = 0;
+    if (!x || !y
+        || (difference ? __builtin_sub_overflow(*x, *y, &result)
+                       : __builtin_add_overflow(*x, *y, &result)))
+        return std::nullopt;
+    return Decimal(result, lower);
+}
+
 int shortDigitCount(std::uint64_t value)
 {
     int digits = 1;
     while (digits < smallPowers && value >= smallPowerOfTen(digits))
         ++digits;
     return digits;
-}
-
-// The decimal digits of an integer's magnitude.
-std::string digitsOf(const cpp_int &value)
-{
-    if (const std::optional<std::uint64_t> magnitude = shortMagnitude(value)) {
-        char buffer[smallPowers];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *magnitude);
-        return std::string(buffer, written.ptr);
-    }
-    return cpp_int(abs(value)).str();
 }
 
 // How many decimal digits a positive integer has. Its 64 leading bits give
@@ -271,17 +315,30 @@ Decimal operator+(const Decimal &a, const Decimal &b)
         return b;
     if (b.isZero())
         return a;
+    if (std::optional<Decimal> sum = shortSum(a, b, false))
+        return std::move(*sum);
     Aligned both = align(a.m_coefficient, a.m_exponent, b.m_coefficient, b.m_exponent);
     return {both.a + both.b, both.exponent};
 }
 
 Decimal operator-(const Decimal &a, const Decimal &b)
 {
+    if (a.isZero())
+        return -b;
+    if (b.isZero())
+        return a;
+    if (std::optional<Decimal> difference = shortSum(a, b, true))
+        return std::move(*difference);
     return a + -b;
 }
 
 Decimal operator*(const Decimal &a, const Decimal &b)
 {
+    const std::optional<long long> x = shortCoefficient(a.m_coefficient);
+    const std::optional<long long> y = shortCoefficient(b.m_coefficient);
+    long long product = 0;
+    if (x && y && !__builtin_mul_overflow(*x, *y, &product))
+        return Decimal(product, a.m_exponent + b.m_exponent);
     return {a.m_coefficient * b.m_coefficient, a.m_exponent + b.m_exponent};
 }
 
@@ -294,6 +351,14 @@ std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
     // Close together, as prices are, a small power of ten aligns them.
     const std::int64_t apart = a.m_exponent - b.m_exponent;
     if (apart > -smallPowers && apart < smallPowers) {
+        const std::optional<long long> x = shortCoefficient(a.m_coefficient);
+        const std::optional<long long> y = shortCoefficient(b.m_coefficient);
+        if (x && y) {
+            const std::optional<long long> xs = apart >= 0 ? shortScaled(*x, apart) : x;
+            const std::optional<long long> ys = apart < 0 ? shortScaled(*y, -apart) : y;
+            if (xs && ys)
+                return *xs <=> *ys;
+        }
         const int order =
             apart >= 0
                 ? cpp_int(a.m_coefficient * smallPowerOfTen(int(apart))).compare(b.m_coefficient)
@@ -312,6 +377,20 @@ std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
 
 Decimal Decimal::wholeQuotient(const Decimal &divisor) const
 {
+    const std::optional<long long> n = shortCoefficient(m_coefficient);
+    const std::optional<long long> d = shortCoefficient(divisor.m_coefficient);
+    if (n && d) {
+        const std::int64_t places = m_exponent - divisor.m_exponent;
+        const std::optional<long long> num = places > 0 ? shortScaled(*n, places) : n;
+        const std::optional<long long> den = places < 0 ? shortScaled(*d, -places) : d;
+        if (num && den && *den != 0 && *num != std::numeric_limits<long long>::min()) {
+            // Rounded down, as below.
+            long long quotient = *num / *den;
+            if (*num % *den != 0 && (*num < 0) != (*den < 0))
+                --quotient;
+            return Decimal(quotient, 0);
+        }
+    }
     cpp_int numerator = m_coefficient;
     cpp_int denominator = divisor.m_coefficient;
     const std::int64_t shift = m_exponent - divisor.m_exponent;
@@ -350,6 +429,10 @@ Decimal Decimal::rounded(int digits) const
 {
     if (isZero())
         return {};
+    // A price's few digits are kept as they are.
+    if (const std::optional<std::uint64_t> value = shortMagnitude(m_coefficient);
+        value && digits < smallPowers && shortDigitCount(*value) <= digits)
+        return *this;
     // Only the leading digits and the one after them decide: the rest is
     // divided away first, so that a number of a million digits is never
     // written out whole.
@@ -398,19 +481,27 @@ std::string Decimal::toString() const
 {
     if (isZero())
         return "0";
-    std::string digits = digitsOf(m_coefficient);
+    // The digits of the coefficient's magnitude: a short one's on the stack.
+    char buffer[smallPowers];
+    std::string longDigits;
+    std::string_view digits;
+    if (const std::optional<std::uint64_t> magnitude = shortMagnitude(m_coefficient)) {
+        digits = {buffer, std::to_chars(buffer, buffer + sizeof buffer, *magnitude).ptr};
+    } else {
+        longDigits = cpp_int(abs(m_coefficient)).str();
+        digits = longDigits;
+    }
     std::int64_t exponent = m_exponent;
     const auto last = digits.find_last_not_of('0');
     exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
-    digits.resize(last + 1);
+    digits = digits.substr(0, last + 1);
 
     const auto ndigits = static_cast<std::int64_t>(digits.size());
     const std::int64_t exp10 = ndigits - 1 + exponent;
     const std::int64_t fractionDigits = std::max<std::int64_t>(0, -exponent);
 
-    // Written in place: every click writes a few of these.
+    // A box's text of at most 15 characters stays in the string itself.
     std::string out;
-    out.reserve(digits.size() + 24);
     if (isNegative())
         out += '-';
     if (exp10 < 15 && fractionDigits <= 15) {
@@ -438,8 +529,9 @@ std::string Decimal::toString() const
         const std::int64_t magnitude = std::abs(exp10);
         if (magnitude < 10)
             out += '0';
-        char buffer[24];
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr);
+        char exponentText[24];
+        out.append(exponentText,
+                   std::to_chars(exponentText, exponentText + sizeof exponentText, magnitude).ptr);
     }
     return out;
 }

@@ -52,6 +52,13 @@ struct Number
 // (1.7976931348623157E+308), and a number below 1E-324 reads as zero.
 std::optional<Number> toNumber(QStringView text, Precision precision = Precision::Leading);
 
+// A text that is nothing but a short plain number, ASCII digits with at
+// most one point and at most plainDigits digits (19.99, 3, .5), read the
+// short way, as the most typed of any box is: the same number toNumber
+// reads from it. Nothing for any other text, which is read the long way.
+inline constexpr qsizetype plainDigits = 18;
+std::optional<Number> plainNumber(QStringView text);
+
 // The value of a half- or full-width digit, or -1.
 inline int digitValue(QChar c)
 {

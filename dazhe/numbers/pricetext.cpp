@@ -596,12 +596,16 @@ ChineseNumeral readChineseNumeral(QStringView text)
 
 BoxReading readPrice(QStringView text, PriceBox box, Precision precision)
 {
+    if (std::optional<Number> plain = plainNumber(text))
+        return {std::move(plain), true, {}};
     return Reader(text, box == PriceBox::UnitPrice ? Mode::UnitPrice : Mode::Amount, precision)
         .read();
 }
 
 BoxReading readQuantity(QStringView text, Precision precision)
 {
+    if (std::optional<Number> plain = plainNumber(text))
+        return {std::move(plain), true, {}};
     return Reader(text, Mode::Quantity, precision).read();
 }
 

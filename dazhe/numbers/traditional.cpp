@@ -72,4 +72,11 @@ QString simplified(QStringView text)
     return folded;
 }
 
+QString simplified(const QString &text)
+{
+    const bool folds = std::ranges::any_of(
+        text, [](QChar c) { return c.unicode() >= firstFolded && c.unicode() < pastFolded; });
+    return folds ? simplified(QStringView(text)) : text;
+}
+
 } // namespace numbers

@@ -854,6 +854,12 @@ std::optional<Rate> toRate(QStringView text, Precision precision)
 
 std::optional<Rate> toRate(QStringView text, QStringView folded, Precision precision)
 {
+    // A plain number, the most typed rate, is a rate in tenths as it stands.
+    if (std::optional<Number> plain = numbers::plainNumber(folded)) {
+        Rate rate;
+        rate.steps.push_back(Tenths{std::move(*plain), std::nullopt});
+        return rate;
+    }
     return Reader(folded, precision).read(text);
 }
 

@@ -316,10 +316,16 @@ QString Reading::text() const
 Reading describe(const rules::Rate &rate, const std::vector<Decimal> &worked,
                  const rules::Items &items)
 {
-    QStringList steps;
-    for (const Step &step : rate.steps)
-        steps << stepWords(step, items);
-    QString words = steps.join(QCoreApplication::translate("rules", "再"));
+    // Built in place: most rates are one step.
+    QString words;
+    if (!rate.steps.empty()) {
+        words = stepWords(rate.steps.front(), items);
+        if (rate.steps.size() > 1) {
+            const QString then = QCoreApplication::translate("rules", "再");
+            for (auto step = rate.steps.begin() + 1; step != rate.steps.end(); ++step)
+                words += then + stepWords(*step, items);
+        }
+    }
     if (const std::optional<Decimal> combined = combinedRate(rate))
         words += QCoreApplication::translate("rules", "，合%1折").arg(shown(*combined));
 
