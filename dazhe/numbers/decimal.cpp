@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -166,10 +167,12 @@ std::optional<Decimal> shortSum(const Decimal &a, const Decimal &b, bool differe
 
 int shortDigitCount(std::uint64_t value)
 {
-    int digits = 1;
-    while (digits < smallPowers && value >= smallPowerOfTen(digits))
-        ++digits;
-    return digits;
+    // From the bits, then one comparison: log10(2) is a little above
+    // 1233/4096. Powers of ten are even, so the lowest bit, set to count 0
+    // as a digit, moves no value past one.
+    const std::uint64_t odd = value | 1;
+    const int below = std::bit_width(odd) * 1233 >> 12;
+    return below + (odd >= smallPowerOfTen(below) ? 1 : 0);
 }
 
 // How many decimal digits a positive integer has. Its 64 leading bits give
@@ -500,40 +503,53 @@ std::string Decimal::toString() const
     const std::int64_t exp10 = ndigits - 1 + exponent;
     const std::int64_t fractionDigits = std::max<std::int64_t>(0, -exponent);
 
-    // A box's text of at most 15 characters stays in the string itself.
-    std::string out;
+    // Written into a buffer on the stack where the digits are few, as
+    // every click writes a few of these: beside the digits, a sign, a
+    // point, 15 zeros or an exponent.
+    constexpr std::size_t besides = 40;
+    char stack[smallPowers + besides];
+    std::string heap;
+    char *out = stack;
+    if (digits.size() > smallPowers) {
+        heap.resize(digits.size() + besides);
+        out = heap.data();
+    }
+    char *at = out;
+    auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+    auto zeros = [&at](std::int64_t count) { at = std::fill_n(at, count, '0'); };
     if (isNegative())
-        out += '-';
+        put("-");
     if (exp10 < 15 && fractionDigits <= 15) {
         if (exp10 < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
-            out += digits;
+            put("0.");
+            zeros(-exp10 - 1);
+            put(digits);
         } else {
             const std::int64_t whole = exp10 + 1;
-            out.append(digits, 0, static_cast<std::size_t>(std::min(whole, ndigits)));
+            put(digits.substr(0, static_cast<std::size_t>(std::min(whole, ndigits))));
             if (whole > ndigits)
-                out.append(static_cast<std::size_t>(whole - ndigits), '0');
+                zeros(whole - ndigits);
             if (ndigits > whole) {
-                out += '.';
-                out.append(digits, static_cast<std::size_t>(whole));
+                put(".");
+                put(digits.substr(static_cast<std::size_t>(whole)));
             }
         }
     } else {
-        out += digits[0];
+        put(digits.substr(0, 1));
         if (ndigits > 1) {
-            out += '.';
-            out.append(digits, 1);
+            put(".");
+            put(digits.substr(1));
         }
-        out += exp10 < 0 ? "E-" : "E+";
+        put(exp10 < 0 ? "E-" : "E+");
         const std::int64_t magnitude = std::abs(exp10);
         if (magnitude < 10)
-            out += '0';
-        char exponentText[24];
-        out.append(exponentText,
-                   std::to_chars(exponentText, exponentText + sizeof exponentText, magnitude).ptr);
+            put("0");
+        at = std::to_chars(at, at + 24, magnitude).ptr;
     }
-    return out;
+    if (out == stack)
+        return std::string(stack, at);
+    heap.resize(static_cast<std::size_t>(at - out));
+    return heap;
 }
 
 } // namespace numbers

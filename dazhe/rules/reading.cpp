@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,34 @@ QString shown(const Decimal &value)
 QString shown(const Number &number)
 {
     return shown(number.value);
+}
+
+// What comes before, then a translated text with its one value in place
+// of %1: what arg() does with one value, without its search for every kind
+// of marker, and without a string between, for the words every click of a
+// plain rate writes.
+QString filled(const QString &text, const QString &value, QString before = {})
+{
+    // These few characters are looked at one by one.
+    qsizetype at = -1;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'%' || text[i + 1] != u'1')
+            continue;
+        if (at >= 0)
+            return before + text.arg(value);
+        at = i;
+    }
+    if (at < 0)
+        return before + text.arg(value);
+    const qsizetype start = before.size();
+    const qsizetype rest = text.size() - at - 2;
+    before.resize(start + at + value.size() + rest);
+    QChar *to = before.data() + start;
+    std::memcpy(to, text.constData(), std::size_t(at) * sizeof(QChar));
+    std::memcpy(to + at, value.constData(), std::size_t(value.size()) * sizeof(QChar));
+    std::memcpy(to + at + value.size(), text.constData() + at + 2,
+                std::size_t(rest) * sizeof(QChar));
+    return before;
 }
 
 // The words of the first few tiers, and how many there are in all.
@@ -82,7 +111,7 @@ QString rateWords(const Tenths &tenths)
     if (tenths.value.value.isNegative() || tenths.value.value > ten)
         return QCoreApplication::translate("rules", "原价的%1%")
             .arg(shown(tenths.value.value * ten));
-    return QCoreApplication::translate("rules", "%1折").arg(rate);
+    return filled(QCoreApplication::translate("rules", "%1折"), rate);
 }
 
 QString stepWords(const Step &step, const rules::Items &items)
@@ -362,8 +391,8 @@ Reading describe(const rules::Rate &rate, const std::vector<Decimal> &worked,
     }
     const bool allTaken = worked.size() == rate.steps.size() + 1;
     if (allTaken && items.quantity && items.quantity->value > Decimal(1))
-        words += QCoreApplication::translate("rules", "，合每件%1元")
-                     .arg(shown(perItem(worked.back(), items.quantity->value)));
+        words = filled(QCoreApplication::translate("rules", "，合每件%1元"),
+                       shown(perItem(worked.back(), items.quantity->value)), std::move(words));
     if (!rate.notes.isEmpty()) {
         const QStringList notes = rate.notes.mid(0, tiersNamed);
         QString all = notes.join(QCoreApplication::translate("rules", "、"));

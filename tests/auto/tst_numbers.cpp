@@ -52,6 +52,7 @@ private Q_SLOTS:
     void arithmetic();
     void shortArithmetic_data();
     void shortArithmetic();
+    void leadingDigitsAtPowersOfTen();
     void digitsReadWhole_data();
     void digitsReadWhole();
     void digitsAgreeWithBoost();
@@ -704,6 +705,22 @@ void TestNumberText::shortArithmetic()
         QCOMPARE(exact(x.wholeQuotient(y)), exact(longX.wholeQuotient(longY)));
     if (!x.isZero())
         QCOMPARE(exact(y.wholeQuotient(x)), exact(longY.wholeQuotient(longX)));
+}
+
+// The place of the leading digit, counted from a coefficient's bits, on
+// either side of every power of ten a 64-bit coefficient holds.
+void TestNumberText::leadingDigitsAtPowersOfTen()
+{
+    QCOMPARE(Decimal(0).leadingExponent(), 0);
+    for (int places = 0; places <= 20; ++places) {
+        const std::string power = "1" + std::string(std::size_t(places), '0');
+        const Decimal exact = Decimal::fromDigits(power, 0, false);
+        QCOMPARE((exact - Decimal(1)).leadingExponent(), places - 1 + (places == 0));
+        QCOMPARE(exact.leadingExponent(), places);
+        QCOMPARE((exact + Decimal(1)).leadingExponent(), places);
+        QCOMPARE(Decimal::fromDigits(power, -3, true).leadingExponent(), places - 3);
+    }
+    QCOMPARE(Decimal::fromDigits("18446744073709551615", 0, false).leadingExponent(), 19);
 }
 
 // Digits read as the decimal they write, at the lengths where the reading
