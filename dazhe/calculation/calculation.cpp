@@ -11,6 +11,8 @@
 #include "rules/rate.h"
 #include "rules/reading.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -76,12 +78,12 @@ template<typename Step>
 std::optional<CalculateOutcome> write(QString &box, const std::vector<const Number *> &numbers,
                                       Step step, const rules::Ties *ties = nullptr)
 {
-    const std::optional<Written> text = textOf(numbers, step, ties);
+    std::optional<Written> text = textOf(numbers, step, ties);
     if (!text)
         return std::nullopt;
     if (!*text)
         return CalculateOutcome::ArithmeticError;
-    box = **text;
+    box = std::move(**text);
     return CalculateOutcome::Calculated;
 }
 
@@ -269,18 +271,30 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
 
 CalculateReport calculate(BoxTexts &boxes)
 {
-    // Folded once, should the click be taken again.
-    const QString foldedRate = numbers::simplified(boxes.rate);
-    auto at = [&boxes, &foldedRate](Precision precision) {
+    // Folded once, should the click be taken again; a rate with nothing to
+    // fold, such as a plain number, is read as it stands.
+    const QString folded = numbers::needsFolding(boxes.rate)
+                               ? numbers::simplified(QStringView(boxes.rate))
+                               : QString();
+    const QStringView foldedRate = folded.isNull() ? QStringView(boxes.rate) : QStringView(folded);
+    auto at = [&boxes, foldedRate](Precision precision) {
         return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
                                     : calculateAt(boxes, foldedRate, precision);
     };
     // Every number a shopper types is read whole at the leading precision;
     // only a number of hundreds of digits written to sit on a rounding
     // boundary needs all of its digits, which takes far longer to read.
+    // Boxes no longer than the digits kept are read whole at once, to the
+    // same numbers.
+    const bool longBox =
+        std::ranges::any_of(std::array{&boxes.unitPrice, &boxes.quantity, &boxes.amountSpent,
+                                       &boxes.amountDue, &boxes.discount, &boxes.rate},
+                            [](const QString *text) { return text->size() > numbers::keptDigits; });
+    if (!longBox)
+        return *at(Precision::All);
     const BoxTexts before = boxes;
     if (std::optional<CalculateReport> report = at(Precision::Leading))
-        return *report;
+        return std::move(*report);
     boxes = before;
     return *at(Precision::All);
 }

@@ -256,6 +256,43 @@ cpp_int longValue(std::string_view digits)
     return std::move(parts.front());
 }
 
+// The most characters shortPlainText writes: a sign, 15 digits before the
+// point and 15 after.
+constexpr std::size_t shortPlainLength = 32;
+
+// Writes the text of a value of a short coefficient, other than zero,
+// where it takes no exponent, as toString writes it, in 64-bit arithmetic:
+// every click writes a few of these. Returns where the text ends, or
+// nothing where the value is not written so.
+char *shortPlainText(const cpp_int &coefficient, std::int64_t exponent, char *out)
+{
+    const std::optional<std::uint64_t> magnitude = shortMagnitude(coefficient);
+    if (!magnitude)
+        return nullptr;
+    std::uint64_t digits = *magnitude;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    constexpr std::int64_t mostPlaces = 15;
+    const std::int64_t leading = shortDigitCount(digits) - 1 + exponent;
+    if (leading >= mostPlaces || exponent < -mostPlaces)
+        return nullptr;
+    char *const end = out + shortPlainLength;
+    if (coefficient.sign() < 0)
+        *out++ = '-';
+    if (exponent >= 0)
+        return std::to_chars(out, end, digits * smallPowerOfTen(int(exponent))).ptr;
+    const int places = int(-exponent);
+    std::uint64_t fraction = digits % smallPowerOfTen(places);
+    out = std::to_chars(out, end, digits / smallPowerOfTen(places)).ptr;
+    *out++ = '.';
+    out += places;
+    for (char *digit = out; digit > out - places; fraction /= 10)
+        *--digit = char('0' + fraction % 10);
+    return out;
+}
+
 // The two coefficients over the lower of the two exponents.
 struct Aligned
 {
@@ -274,10 +311,6 @@ Aligned align(const cpp_int &a, std::int64_t ea, const cpp_int &b, std::int64_t 
 }
 
 } // namespace
-
-Decimal::Decimal(long long coefficient, std::int64_t exponent)
-    : m_coefficient(coefficient), m_exponent(exponent)
-{}
 
 Decimal::Decimal(cpp_int coefficient, std::int64_t exponent)
     : m_coefficient(std::move(coefficient)), m_exponent(exponent)
@@ -433,9 +466,9 @@ Decimal Decimal::rounded(int digits) const
     if (isZero())
         return {};
     // A price's few digits are kept as they are.
-    if (const std::optional<std::uint64_t> value = shortMagnitude(m_coefficient);
-        value && digits < smallPowers && shortDigitCount(*value) <= digits)
-        return *this;
+    if (const std::optional<long long> value = shortCoefficient(m_coefficient);
+        value && shortDigitCount(static_cast<std::uint64_t>(std::abs(*value))) <= digits)
+        return Decimal(*value, m_exponent);
     // Only the leading digits and the one after them decide: the rest is
     // divided away first, so that a number of a million digits is never
     // written out whole.
@@ -484,6 +517,9 @@ std::string Decimal::toString() const
 {
     if (isZero())
         return "0";
+    char plain[shortPlainLength];
+    if (char *end = shortPlainText(m_coefficient, m_exponent, plain))
+        return std::string(plain, std::size_t(end - plain));
     // The digits of the coefficient's magnitude: a short one's on the stack.
     char buffer[smallPowers];
     std::string longDigits;

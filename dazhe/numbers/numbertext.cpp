@@ -365,30 +365,6 @@ QStringView afterSpace(QStringView text)
     return text.sliced(start);
 }
 
-std::optional<Number> plainNumber(QStringView text)
-{
-    if (text.isEmpty() || text.size() > plainDigits + 1)
-        return std::nullopt;
-    long long coefficient = 0; // plainDigits digits fit
-    qsizetype point = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u >= u'0' && u <= u'9')
-            coefficient = coefficient * 10 + (u - u'0');
-        else if (u == u'.' && point < 0)
-            point = i;
-        else
-            return std::nullopt;
-    }
-    const qsizetype digits = text.size() - (point < 0 ? 0 : 1);
-    if (digits == 0 || digits > plainDigits)
-        return std::nullopt;
-    if (coefficient == 0)
-        return Number{};
-    const qsizetype places = point < 0 ? 0 : text.size() - 1 - point;
-    return Number{Decimal(coefficient, -places), std::nullopt};
-}
-
 Reading readNumber(QStringView text, Precision precision)
 {
     if (std::optional<Number> plain = plainNumber(text))

@@ -56,8 +56,31 @@ std::optional<Number> toNumber(QStringView text, Precision precision = Precision
 // most one point and at most plainDigits digits (19.99, 3, .5), read the
 // short way, as the most typed of any box is: the same number toNumber
 // reads from it. Nothing for any other text, which is read the long way.
+// Inline, so that the number is made where it is taken.
 inline constexpr qsizetype plainDigits = 18;
-std::optional<Number> plainNumber(QStringView text);
+inline std::optional<Number> plainNumber(QStringView text)
+{
+    if (text.isEmpty() || text.size() > plainDigits + 1)
+        return std::nullopt;
+    long long coefficient = 0; // plainDigits digits fit
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= u'0' && u <= u'9')
+            coefficient = coefficient * 10 + (u - u'0');
+        else if (u == u'.' && point < 0)
+            point = i;
+        else
+            return std::nullopt;
+    }
+    const qsizetype digits = text.size() - (point < 0 ? 0 : 1);
+    if (digits == 0 || digits > plainDigits)
+        return std::nullopt;
+    std::optional<Number> number(std::in_place);
+    if (coefficient != 0)
+        number->value = Decimal(coefficient, point < 0 ? 0 : point + 1 - text.size());
+    return number;
+}
 
 // The value of a half- or full-width digit, or -1.
 inline int digitValue(QChar c)

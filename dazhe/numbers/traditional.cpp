@@ -72,11 +72,13 @@ QString simplified(QStringView text)
     return folded;
 }
 
-QString simplified(const QString &text)
+bool needsFolding(QStringView text)
 {
-    const bool folds = std::ranges::any_of(
-        text, [](QChar c) { return c.unicode() >= firstFolded && c.unicode() < pastFolded; });
-    return folds ? simplified(QStringView(text)) : text;
+    const auto &table = folds();
+    return std::ranges::any_of(text, [&table](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= firstFolded && u < pastFolded && table[u - firstFolded] != u;
+    });
 }
 
 } // namespace numbers

@@ -856,8 +856,9 @@ std::optional<Rate> toRate(QStringView text, QStringView folded, Precision preci
 {
     // A plain number, the most typed rate, is a rate in tenths as it stands.
     if (std::optional<Number> plain = numbers::plainNumber(folded)) {
-        Rate rate;
-        rate.steps.push_back(Tenths{std::move(*plain), std::nullopt});
+        std::optional<Rate> rate(std::in_place);
+        std::get<Tenths>(rate->steps.emplace_back(std::in_place_type<Tenths>)).value =
+            std::move(*plain);
         return rate;
     }
     return Reader(folded, precision).read(text);

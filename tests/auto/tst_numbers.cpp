@@ -663,7 +663,8 @@ void TestNumberText::arithmetic()
 // Coefficients that fit in 63 bits are worked out the short way, and give
 // exactly what the long way gives for the same values written with twenty
 // more zeros: at the edges of 63 bits, where a sum, a product or a power of
-// ten of the places apart no longer fits, and with either sign.
+// ten of the places apart no longer fits, and with either sign; and they
+// are written as the long way writes them.
 void TestNumberText::shortArithmetic_data()
 {
     QTest::addColumn<QString>("a");
@@ -683,6 +684,11 @@ void TestNumberText::shortArithmetic_data()
     QTest::newRow("rounded down below zero") << u"7"_qs << u"-0.2"_qs;
     QTest::newRow("both below zero") << u"-7"_qs << u"-2"_qs;
     QTest::newRow("zero") << u"0"_qs << u"-0.5"_qs;
+    // Written plain or with an exponent at the same edges as the long way.
+    QTest::newRow("15 places") << u"-0.000000000000001"_qs << u"0.0000000000000001"_qs;
+    QTest::newRow("15 digits") << u"999999999999999"_qs << u"1e15"_qs;
+    QTest::newRow("zeros before the point") << u"1200"_qs << u"1.5e14"_qs;
+    QTest::newRow("zeros after the point") << u"12.3400"_qs << u"-100.01"_qs;
 }
 
 void TestNumberText::shortArithmetic()
@@ -694,6 +700,8 @@ void TestNumberText::shortArithmetic()
     const Decimal widened = Decimal::fromDigits("1" + std::string(20, '0'), -20, false);
     const Decimal longX = x * widened;
     const Decimal longY = y * widened;
+    QCOMPARE(exact(x), exact(longX));
+    QCOMPARE(exact(y), exact(longY));
     QCOMPARE(exact(x + y), exact(longX + longY));
     QCOMPARE(exact(x - y), exact(longX - longY));
     QCOMPARE(exact(y - x), exact(longY - longX));
