@@ -367,8 +367,8 @@ QStringView afterSpace(QStringView text)
 
 Reading readNumber(QStringView text, Precision precision)
 {
-    if (std::optional<Number> plain = plainNumber(text))
-        return {std::move(plain), text.size()};
+    if (std::optional<Decimal> plain = plainValue(text))
+        return {Number{std::move(*plain), std::nullopt}, text.size()};
     QStringView rest = afterSpace(text);
     rest = afterSpace(rest.sliced(labelLength(rest)));
     const char sign = rest.isEmpty() ? 0 : asciiForm(rest.front());

@@ -52,13 +52,14 @@ struct Number
 // (1.7976931348623157E+308), and a number below 1E-324 reads as zero.
 std::optional<Number> toNumber(QStringView text, Precision precision = Precision::Leading);
 
-// A text that is nothing but a short plain number, ASCII digits with at
-// most one point and at most plainDigits digits (19.99, 3, .5), read the
-// short way, as the most typed of any box is: the same number toNumber
-// reads from it. Nothing for any other text, which is read the long way.
-// Inline, so that the number is made where it is taken.
+// The value of a text that is nothing but a short plain number, ASCII
+// digits with at most one point and at most plainDigits digits (19.99, 3,
+// .5), read the short way, as the most typed of any box is: exactly the
+// value toNumber reads from it, which is never long. Nothing for any other
+// text, which is read the long way. Inline, so that the value is made
+// where it is taken.
 inline constexpr qsizetype plainDigits = 18;
-inline std::optional<Number> plainNumber(QStringView text)
+inline std::optional<Decimal> plainValue(QStringView text)
 {
     if (text.isEmpty() || text.size() > plainDigits + 1)
         return std::nullopt;
@@ -76,10 +77,9 @@ inline std::optional<Number> plainNumber(QStringView text)
     const qsizetype digits = text.size() - (point < 0 ? 0 : 1);
     if (digits == 0 || digits > plainDigits)
         return std::nullopt;
-    std::optional<Number> number(std::in_place);
-    if (coefficient != 0)
-        number->value = Decimal(coefficient, point < 0 ? 0 : point + 1 - text.size());
-    return number;
+    if (coefficient == 0)
+        return Decimal();
+    return Decimal(coefficient, point < 0 ? 0 : point + 1 - text.size());
 }
 
 // The value of a half- or full-width digit, or -1.

@@ -855,10 +855,13 @@ std::optional<Rate> toRate(QStringView text, Precision precision)
 std::optional<Rate> toRate(QStringView text, QStringView folded, Precision precision)
 {
     // A plain number, the most typed rate, is a rate in tenths as it stands.
-    if (std::optional<Number> plain = numbers::plainNumber(folded)) {
+    if (std::optional<Decimal> plain = numbers::plainValue(folded)) {
+        // Set member by member: made in one go, the step would first be
+        // cleared whole.
+        Tenths tenths;
+        tenths.value.value = std::move(*plain);
         std::optional<Rate> rate(std::in_place);
-        std::get<Tenths>(rate->steps.emplace_back(std::in_place_type<Tenths>)).value =
-            std::move(*plain);
+        rate->steps.push_back(std::move(tenths));
         return rate;
     }
     return Reader(folded, precision).read(text);

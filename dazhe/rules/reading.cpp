@@ -50,7 +50,13 @@ QString filled(const QString &text, const QString &value, QString before = {})
         return before + text.arg(value);
     const qsizetype start = before.size();
     const qsizetype rest = text.size() - at - 2;
-    before.resize(start + at + value.size() + rest);
+    const qsizetype size = start + at + value.size() + rest;
+    // Words begun here leave room for the few that most often follow
+    // (，合每件83.33元), which are then written without moving these.
+    constexpr qsizetype room = 16;
+    if (before.isEmpty())
+        before.reserve(size + room);
+    before.resize(size);
     QChar *to = before.data() + start;
     std::memcpy(to, text.constData(), std::size_t(at) * sizeof(QChar));
     std::memcpy(to + at, value.constData(), std::size_t(value.size()) * sizeof(QChar));
@@ -400,7 +406,7 @@ Reading describe(const rules::Rate &rate, const std::vector<Decimal> &worked,
             all += QCoreApplication::translate("rules", "等%1条").arg(rate.notes.size());
         words += QCoreApplication::translate("rules", "；未计入：%1").arg(all);
     }
-    return {words, hints};
+    return {std::move(words), std::move(hints)};
 }
 
 } // namespace rules

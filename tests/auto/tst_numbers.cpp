@@ -459,7 +459,7 @@ void TestNumberText::plainNumbers()
 {
     QFETCH(QString, text);
     QFETCH(bool, plain);
-    QCOMPARE(numbers::plainNumber(text).has_value(), plain);
+    QCOMPARE(numbers::plainValue(text).has_value(), plain);
     const QString longWay = u' ' + text;
     // The same coefficient and exponent, not only the same value.
     auto same = [](const std::optional<Number> &a, const std::optional<Number> &b) {
