@@ -150,9 +150,10 @@ std::optional<long long> shortAligned(const Decimal &value, std::int64_t exponen
     return coefficient ? shortScaled(*coefficient, value.exponent() - exponent) : std::nullopt;
 }
 
-// The sum or the difference of two values over the lower exponent, where
-// their short coefficients and the result fit in 64 bits.
-std::optional<Decimal> shortSum(const Decimal &a, const Decimal &b, bool difference)
+// The coefficient of the sum or the difference of two values over the
+// lower of their exponents, where their short coefficients and the result
+// fit in 64 bits.
+std::optional<long long> shortSum(const Decimal &a, const Decimal &b, bool difference)
 {
     const std::int64_t lower = std::min(a.exponent(), b.exponent());
     const std::optional<long long> x = shortAligned(a, lower);
@@ -162,7 +163,7 @@ std::optional<Decimal> shortSum(const Decimal &a, const Decimal &b, bool differe
         || (difference ? __builtin_sub_overflow(*x, *y, &result)
                        : __builtin_add_overflow(*x, *y, &result)))
         return std::nullopt;
-    return Decimal(result, lower);
+    return result;
 }
 
 int shortDigitCount(std::uint64_t value)
@@ -351,8 +352,8 @@ Decimal operator+(const Decimal &a, const Decimal &b)
         return b;
     if (b.isZero())
         return a;
-    if (std::optional<Decimal> sum = shortSum(a, b, false))
-        return std::move(*sum);
+    if (const std::optional<long long> sum = shortSum(a, b, false))
+        return Decimal(*sum, std::min(a.m_exponent, b.m_exponent));
     Aligned both = align(a.m_coefficient, a.m_exponent, b.m_coefficient, b.m_exponent);
     return {both.a + both.b, both.exponent};
 }
@@ -363,8 +364,8 @@ Decimal operator-(const Decimal &a, const Decimal &b)
         return -b;
     if (b.isZero())
         return a;
-    if (std::optional<Decimal> difference = shortSum(a, b, true))
-        return std::move(*difference);
+    if (const std::optional<long long> difference = shortSum(a, b, true))
+        return Decimal(*difference, std::min(a.m_exponent, b.m_exponent));
     return a + -b;
 }
 

@@ -64,18 +64,20 @@ inline std::optional<Decimal> plainValue(QStringView text)
     if (text.isEmpty() || text.size() > plainDigits + 1)
         return std::nullopt;
     long long coefficient = 0; // plainDigits digits fit
+    qsizetype digits = 0;
     qsizetype point = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= u'0' && u <= u'9')
+        if (u >= u'0' && u <= u'9' && digits < plainDigits) {
             coefficient = coefficient * 10 + (u - u'0');
-        else if (u == u'.' && point < 0)
+            ++digits;
+        } else if (u == u'.' && point < 0) {
             point = i;
-        else
+        } else {
             return std::nullopt;
+        }
     }
-    const qsizetype digits = text.size() - (point < 0 ? 0 : 1);
-    if (digits == 0 || digits > plainDigits)
+    if (digits == 0)
         return std::nullopt;
     if (coefficient == 0)
         return Decimal();
