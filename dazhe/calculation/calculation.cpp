@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ constexpr std::size_t mostShortened = 6;
 // ends agree, the text of the whole number is theirs too. A long threshold
 // the amount was found within joins them, and the ends are taken again.
 template<typename Step>
-std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step,
+std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
                               const rules::Ties *ties)
 {
     std::vector<const Number *> shortened;
@@ -75,7 +76,7 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
 // Writes a step's text into its box; nothing when the reading was too
 // short to be sure of it, a fault when it lies beyond the range.
 template<typename Step>
-std::optional<CalculateOutcome> write(QString &box, const std::vector<const Number *> &numbers,
+std::optional<CalculateOutcome> write(QString &box, std::span<const Number *const> numbers,
                                       Step step, const rules::Ties *ties = nullptr)
 {
     std::optional<Written> text = textOf(numbers, step, ties);
@@ -96,7 +97,7 @@ std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes,
         return CalculateOutcome::Calculated;
     if (!price || !quantity)
         return CalculateOutcome::ArithmeticError;
-    return write(boxes.amountSpent, {&*price, &*quantity},
+    return write(boxes.amountSpent, std::array{&*price, &*quantity},
                  [&](const rules::Corner &at) -> std::optional<Decimal> {
                      return at(*price) * at(*quantity);
                  });
@@ -109,7 +110,7 @@ std::optional<CalculateOutcome> writeDiscount(BoxTexts &boxes, const std::option
     if (!spent || !due)
         return CalculateOutcome::ArithmeticError;
     return write(
-        boxes.discount, {&*spent, &*due},
+        boxes.discount, std::array{&*spent, &*due},
         [&](const rules::Corner &at) -> std::optional<Decimal> { return at(*spent) - at(*due); });
 }
 
@@ -249,9 +250,10 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     if (!spent || !due)
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     const std::optional<CalculateOutcome> tenths =
-        write(boxes.rate, {&*spent, &*due}, [&](const rules::Corner &at) -> std::optional<Decimal> {
-            return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
-        });
+        write(boxes.rate, std::array{&*spent, &*due},
+              [&](const rules::Corner &at) -> std::optional<Decimal> {
+                  return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
+              });
     if (tenths != CalculateOutcome::Calculated)
         return reportOf(tenths);
     std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, spent, due));
