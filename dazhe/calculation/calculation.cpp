@@ -197,9 +197,16 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, QStringView foldedRa
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     const rules::Items items{itemsGiven && price ? &*price : nullptr,
                              itemsGiven && quantity ? &*quantity : nullptr};
-    std::vector<const Number *> numbers{&*spent, items.price, items.quantity};
+    // The boxes' numbers, then the rate's that kept only their leading
+    // digits: a list on the heap only where the rate has any.
+    const std::array given{&*spent, items.price, items.quantity};
+    std::vector<const Number *> shortened;
     rules::Ties ties;
-    rules::addShortened(*rate, numbers, &ties);
+    rules::addShortened(*rate, shortened, &ties);
+    if (!shortened.empty())
+        shortened.insert(shortened.begin(), given.begin(), given.end());
+    const std::span<const Number *const> numbers =
+        shortened.empty() ? std::span<const Number *const>(given) : shortened;
     // The amounts the steps leave at the numbers as read, for the reading.
     std::vector<Decimal> worked;
     worked.reserve(rate->steps.size() + 1);

@@ -393,6 +393,8 @@ Reading readNumber(QStringView text, Precision precision)
 
 std::optional<Number> toNumber(QStringView text, Precision precision)
 {
+    if (std::optional<Decimal> plain = plainValue(text))
+        return Number{std::move(*plain), std::nullopt};
     return readNumber(text, precision).number;
 }
 
