@@ -856,8 +856,6 @@ std::optional<Rate> toRate(QStringView text, QStringView folded, Precision preci
 {
     // A plain number, the most typed rate, is a rate in tenths as it stands.
     if (std::optional<Decimal> plain = numbers::plainValue(folded)) {
-        // Set member by member: made in one go, the step would first be
-        // cleared whole.
         Tenths tenths;
         tenths.value.value = std::move(*plain);
         std::optional<Rate> rate(std::in_place);
