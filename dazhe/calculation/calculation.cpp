@@ -11,7 +11,10 @@
 #include "rules/rate.h"
 #include "rules/reading.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -57,7 +60,7 @@ Decimal::Halves halvesAtEnd(const Decimal &atEnd, const Decimal &atValue)
 // inside it do). A long threshold the amount was found within joins them,
 // and the ends are taken again.
 template<typename Step>
-std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step step,
+std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
                               const rules::Ties *ties)
 {
     std::vector<const Number *> shortened;
@@ -103,15 +106,15 @@ std::optional<Written> textOf(const std::vector<const Number *> &numbers, Step s
 // Writes a step's text into its box; nothing when the reading was too
 // short to be sure of it, a fault when it lies beyond the range.
 template<typename Step>
-std::optional<CalculateOutcome> write(QString &box, const std::vector<const Number *> &numbers,
+std::optional<CalculateOutcome> write(QString &box, std::span<const Number *const> numbers,
                                       Step step, const rules::Ties *ties = nullptr)
 {
-    const std::optional<Written> text = textOf(numbers, step, ties);
+    std::optional<Written> text = textOf(numbers, step, ties);
     if (!text)
         return std::nullopt;
     if (!*text)
         return CalculateOutcome::ArithmeticError;
-    box = **text;
+    box = std::move(**text);
     return CalculateOutcome::Calculated;
 }
 
@@ -124,7 +127,7 @@ std::optional<CalculateOutcome> writeAmountSpent(BoxTexts &boxes,
         return CalculateOutcome::Calculated;
     if (!price || !quantity)
         return CalculateOutcome::ArithmeticError;
-    return write(boxes.amountSpent, {&*price, &*quantity},
+    return write(boxes.amountSpent, std::array{&*price, &*quantity},
                  [&](const rules::Corner &at) -> std::optional<Decimal> {
                      return at(*price) * at(*quantity);
                  });
@@ -137,7 +140,7 @@ std::optional<CalculateOutcome> writeDiscount(BoxTexts &boxes, const std::option
     if (!spent || !due)
         return CalculateOutcome::ArithmeticError;
     return write(
-        boxes.discount, {&*spent, &*due},
+        boxes.discount, std::array{&*spent, &*due},
         [&](const rules::Corner &at) -> std::optional<Decimal> { return at(*spent) - at(*due); });
 }
 
@@ -224,11 +227,19 @@ std::optional<CalculateReport> calculateAt(BoxTexts &boxes, QStringView foldedRa
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     const rules::Items items{itemsGiven && price ? &*price : nullptr,
                              itemsGiven && quantity ? &*quantity : nullptr};
-    std::vector<const Number *> numbers{&*spent, items.price, items.quantity};
+    // The boxes' numbers, then the rate's that kept only their leading
+    // digits: a list on the heap only where the rate has any.
+    const std::array given{&*spent, items.price, items.quantity};
+    std::vector<const Number *> shortened;
     rules::Ties ties;
-    rules::addShortened(*rate, numbers, &ties);
+    rules::addShortened(*rate, shortened, &ties);
+    if (!shortened.empty())
+        shortened.insert(shortened.begin(), given.begin(), given.end());
+    const std::span<const Number *const> numbers =
+        shortened.empty() ? std::span<const Number *const>(given) : shortened;
     // The amounts the steps leave at the numbers as read, for the reading.
     std::vector<Decimal> worked;
+    worked.reserve(rate->steps.size() + 1);
     const std::optional<CalculateOutcome> due = write(
         boxes.amountDue, numbers,
         [&](const rules::Corner &at) -> std::optional<Decimal> {
@@ -276,9 +287,10 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     if (!spent || !due)
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
     const std::optional<CalculateOutcome> tenths =
-        write(boxes.rate, {&*spent, &*due}, [&](const rules::Corner &at) -> std::optional<Decimal> {
-            return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
-        });
+        write(boxes.rate, std::array{&*spent, &*due},
+              [&](const rules::Corner &at) -> std::optional<Decimal> {
+                  return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
+              });
     if (tenths != CalculateOutcome::Calculated)
         return reportOf(tenths);
     std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, spent, due));
@@ -298,18 +310,30 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
 
 CalculateReport calculate(BoxTexts &boxes)
 {
-    // Folded once, should the click be taken again.
-    const QString foldedRate = numbers::simplified(boxes.rate);
-    auto at = [&boxes, &foldedRate](Precision precision) {
+    // Folded once, should the click be taken again; a rate with nothing to
+    // fold, such as a plain number, is read as it stands.
+    const QString folded = numbers::needsFolding(boxes.rate)
+                               ? numbers::simplified(QStringView(boxes.rate))
+                               : QString();
+    const QStringView foldedRate = folded.isNull() ? QStringView(boxes.rate) : QStringView(folded);
+    auto at = [&boxes, foldedRate](Precision precision) {
         return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
                                     : calculateAt(boxes, foldedRate, precision);
     };
     // Every number a shopper types is read whole at the leading precision;
     // only a number of hundreds of digits written to sit on a rounding
     // boundary needs all of its digits, which takes far longer to read.
+    // Boxes no longer than the digits kept are read whole at once, to the
+    // same numbers.
+    const bool longBox =
+        std::ranges::any_of(std::array{&boxes.unitPrice, &boxes.quantity, &boxes.amountSpent,
+                                       &boxes.amountDue, &boxes.discount, &boxes.rate},
+                            [](const QString *text) { return text->size() > numbers::keptDigits; });
+    if (!longBox)
+        return *at(Precision::All);
     const BoxTexts before = boxes;
     if (std::optional<CalculateReport> report = at(Precision::Leading))
-        return *report;
+        return std::move(*report);
     boxes = before;
     return *at(Precision::All);
 }

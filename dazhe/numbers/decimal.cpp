@@ -5,9 +5,12 @@
 #include "numbers/decimal.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,12 +23,18 @@ namespace {
 
 // The powers of ten a 64-bit integer holds, the most asked for.
 constexpr int smallPowers = 20;
+constexpr std::array<std::uint64_t, smallPowers> smallPowersOfTen = [] {
+    std::array<std::uint64_t, smallPowers> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t &each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
 constexpr std::uint64_t smallPowerOfTen(int exponent)
 {
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
+    return smallPowersOfTen[static_cast<std::size_t>(exponent)];
 }
 
 // Ten to a large power: five to it, a number of a third fewer bits, moved
@@ -109,23 +118,62 @@ std::optional<std::uint64_t> shortMagnitude(const cpp_int &value)
     return *value.backend().limbs();
 }
 
-int shortDigitCount(std::uint64_t value)
+// The coefficient as a 64-bit integer where its magnitude fits in 63 bits:
+// every price and rate a shopper types, and most of what a click works out
+// from them, which then go the short way around Boost's general arithmetic.
+std::optional<long long> shortCoefficient(const cpp_int &value)
 {
-    int digits = 1;
-    while (digits < smallPowers && value >= smallPowerOfTen(digits))
-        ++digits;
-    return digits;
+    const auto &backend = value.backend();
+    if (backend.size() != 1
+        || *backend.limbs() > std::uint64_t(std::numeric_limits<long long>::max()))
+        return std::nullopt;
+    const auto coefficient = static_cast<long long>(*backend.limbs());
+    return backend.sign() ? -coefficient : coefficient;
 }
 
-// The decimal digits of an integer's magnitude.
-std::string digitsOf(const cpp_int &value)
+// A short coefficient times ten to a power, where that fits in 64 bits too.
+std::optional<long long> shortScaled(long long coefficient, std::int64_t power)
 {
-    if (const std::optional<std::uint64_t> magnitude = shortMagnitude(value)) {
-        char buffer[smallPowers];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *magnitude);
-        return std::string(buffer, written.ptr);
-    }
-    return cpp_int(abs(value)).str();
+    constexpr std::int64_t mostPower = 18; // the largest power of ten a long long holds
+    long long scaled = 0;
+    if (power < 0 || power > mostPower
+        || __builtin_mul_overflow(coefficient, static_cast<long long>(smallPowerOfTen(int(power))),
+                                  &scaled))
+        return std::nullopt;
+    return scaled;
+}
+
+// A value's short coefficient over a lower exponent, where that fits.
+std::optional<long long> shortAligned(const Decimal &value, std::int64_t exponent)
+{
+    const std::optional<long long> coefficient = shortCoefficient(value.coefficient());
+    return coefficient ? shortScaled(*coefficient, value.exponent() - exponent) : std::nullopt;
+}
+
+// The coefficient of the sum or the difference of two values over the
+// lower of their exponents, where their short coefficients and the result
+// fit in 64 bits.
+std::optional<long long> shortSum(const Decimal &a, const Decimal &b, bool difference)
+{
+    const std::int64_t lower = std::min(a.exponent(), b.exponent());
+    const std::optional<long long> x = shortAligned(a, lower);
+    const std::optional<long long> y = shortAligned(b, lower);
+    long long result = 0;
+    if (!x || !y
+        || (difference ? __builtin_sub_overflow(*x, *y, &result)
+                       : __builtin_add_overflow(*x, *y, &result)))
+        return std::nullopt;
+    return result;
+}
+
+int shortDigitCount(std::uint64_t value)
+{
+    // From the bits, then one comparison: log10(2) is a little above
+    // 1233/4096. Powers of ten are even, so the lowest bit, set to count 0
+    // as a digit, moves no value past one.
+    const std::uint64_t odd = value | 1;
+    const int below = std::bit_width(odd) * 1233 >> 12;
+    return below + (odd >= smallPowerOfTen(below) ? 1 : 0);
 }
 
 // How many decimal digits a positive integer has. Its 64 leading bits give
@@ -209,6 +257,43 @@ cpp_int longValue(std::string_view digits)
     return std::move(parts.front());
 }
 
+// The most characters shortPlainText writes: a sign, 15 digits before the
+// point and 15 after.
+constexpr std::size_t shortPlainLength = 32;
+
+// Writes the text of a value of a short coefficient, other than zero,
+// where it takes no exponent, as toString writes it, in 64-bit arithmetic:
+// every click writes a few of these. Returns where the text ends, or
+// nothing where the value is not written so.
+char *shortPlainText(const cpp_int &coefficient, std::int64_t exponent, char *out)
+{
+    const std::optional<std::uint64_t> magnitude = shortMagnitude(coefficient);
+    if (!magnitude)
+        return nullptr;
+    std::uint64_t digits = *magnitude;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    constexpr std::int64_t mostPlaces = 15;
+    const std::int64_t leading = shortDigitCount(digits) - 1 + exponent;
+    if (leading >= mostPlaces || exponent < -mostPlaces)
+        return nullptr;
+    char *const end = out + shortPlainLength;
+    if (coefficient.sign() < 0)
+        *out++ = '-';
+    if (exponent >= 0)
+        return std::to_chars(out, end, digits * smallPowerOfTen(int(exponent))).ptr;
+    const int places = int(-exponent);
+    std::uint64_t fraction = digits % smallPowerOfTen(places);
+    out = std::to_chars(out, end, digits / smallPowerOfTen(places)).ptr;
+    *out++ = '.';
+    out += places;
+    for (char *digit = out; digit > out - places; fraction /= 10)
+        *--digit = char('0' + fraction % 10);
+    return out;
+}
+
 // The two coefficients over the lower of the two exponents.
 struct Aligned
 {
@@ -227,10 +312,6 @@ Aligned align(const cpp_int &a, std::int64_t ea, const cpp_int &b, std::int64_t 
 }
 
 } // namespace
-
-Decimal::Decimal(long long coefficient, std::int64_t exponent)
-    : m_coefficient(coefficient), m_exponent(exponent)
-{}
 
 Decimal::Decimal(cpp_int coefficient, std::int64_t exponent)
     : m_coefficient(std::move(coefficient)), m_exponent(exponent)
@@ -271,17 +352,30 @@ Decimal operator+(const Decimal &a, const Decimal &b)
         return b;
     if (b.isZero())
         return a;
+    if (const std::optional<long long> sum = shortSum(a, b, false))
+        return Decimal(*sum, std::min(a.m_exponent, b.m_exponent));
     Aligned both = align(a.m_coefficient, a.m_exponent, b.m_coefficient, b.m_exponent);
     return {both.a + both.b, both.exponent};
 }
 
 Decimal operator-(const Decimal &a, const Decimal &b)
 {
+    if (a.isZero())
+        return -b;
+    if (b.isZero())
+        return a;
+    if (const std::optional<long long> difference = shortSum(a, b, true))
+        return Decimal(*difference, std::min(a.m_exponent, b.m_exponent));
     return a + -b;
 }
 
 Decimal operator*(const Decimal &a, const Decimal &b)
 {
+    const std::optional<long long> x = shortCoefficient(a.m_coefficient);
+    const std::optional<long long> y = shortCoefficient(b.m_coefficient);
+    long long product = 0;
+    if (x && y && !__builtin_mul_overflow(*x, *y, &product))
+        return Decimal(product, a.m_exponent + b.m_exponent);
     return {a.m_coefficient * b.m_coefficient, a.m_exponent + b.m_exponent};
 }
 
@@ -294,6 +388,14 @@ std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
     // Close together, as prices are, a small power of ten aligns them.
     const std::int64_t apart = a.m_exponent - b.m_exponent;
     if (apart > -smallPowers && apart < smallPowers) {
+        const std::optional<long long> x = shortCoefficient(a.m_coefficient);
+        const std::optional<long long> y = shortCoefficient(b.m_coefficient);
+        if (x && y) {
+            const std::optional<long long> xs = apart >= 0 ? shortScaled(*x, apart) : x;
+            const std::optional<long long> ys = apart < 0 ? shortScaled(*y, -apart) : y;
+            if (xs && ys)
+                return *xs <=> *ys;
+        }
         const int order =
             apart >= 0
                 ? cpp_int(a.m_coefficient * smallPowerOfTen(int(apart))).compare(b.m_coefficient)
@@ -312,6 +414,20 @@ std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
 
 Decimal Decimal::wholeQuotient(const Decimal &divisor) const
 {
+    const std::optional<long long> n = shortCoefficient(m_coefficient);
+    const std::optional<long long> d = shortCoefficient(divisor.m_coefficient);
+    if (n && d) {
+        const std::int64_t places = m_exponent - divisor.m_exponent;
+        const std::optional<long long> num = places > 0 ? shortScaled(*n, places) : n;
+        const std::optional<long long> den = places < 0 ? shortScaled(*d, -places) : d;
+        if (num && den && *den != 0 && *num != std::numeric_limits<long long>::min()) {
+            // Rounded down, as below.
+            long long quotient = *num / *den;
+            if (*num % *den != 0 && (*num < 0) != (*den < 0))
+                --quotient;
+            return Decimal(quotient, 0);
+        }
+    }
     cpp_int numerator = m_coefficient;
     cpp_int denominator = divisor.m_coefficient;
     const std::int64_t shift = m_exponent - divisor.m_exponent;
@@ -350,6 +466,10 @@ Decimal Decimal::rounded(int digits, Halves halves) const
 {
     if (isZero())
         return {};
+    // A price's few digits are kept as they are.
+    if (const std::optional<long long> value = shortCoefficient(m_coefficient);
+        value && shortDigitCount(static_cast<std::uint64_t>(std::abs(*value))) <= digits)
+        return Decimal(*value, m_exponent);
     // Only the leading digits and the one after them decide, and, for a
     // half rounded toward zero, whether anything follows: the rest is
     // divided away first, so that a number of a million digits is never
@@ -414,50 +534,75 @@ std::string Decimal::toString() const
 {
     if (isZero())
         return "0";
-    std::string digits = digitsOf(m_coefficient);
+    char plain[shortPlainLength];
+    if (char *end = shortPlainText(m_coefficient, m_exponent, plain))
+        return std::string(plain, std::size_t(end - plain));
+    // The digits of the coefficient's magnitude: a short one's on the stack.
+    char buffer[smallPowers];
+    std::string longDigits;
+    std::string_view digits;
+    if (const std::optional<std::uint64_t> magnitude = shortMagnitude(m_coefficient)) {
+        digits = {buffer, std::to_chars(buffer, buffer + sizeof buffer, *magnitude).ptr};
+    } else {
+        longDigits = cpp_int(abs(m_coefficient)).str();
+        digits = longDigits;
+    }
     std::int64_t exponent = m_exponent;
     const auto last = digits.find_last_not_of('0');
     exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
-    digits.resize(last + 1);
+    digits = digits.substr(0, last + 1);
 
     const auto ndigits = static_cast<std::int64_t>(digits.size());
     const std::int64_t exp10 = ndigits - 1 + exponent;
     const std::int64_t fractionDigits = std::max<std::int64_t>(0, -exponent);
 
-    // Written in place: every click writes a few of these.
-    std::string out;
-    out.reserve(digits.size() + 24);
+    // Written into a buffer on the stack where the digits are few, as
+    // every click writes a few of these: beside the digits, a sign, a
+    // point, 15 zeros or an exponent.
+    constexpr std::size_t besides = 40;
+    char stack[smallPowers + besides];
+    std::string heap;
+    char *out = stack;
+    if (digits.size() > smallPowers) {
+        heap.resize(digits.size() + besides);
+        out = heap.data();
+    }
+    char *at = out;
+    auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+    auto zeros = [&at](std::int64_t count) { at = std::fill_n(at, count, '0'); };
     if (isNegative())
-        out += '-';
+        put("-");
     if (exp10 < 15 && fractionDigits <= 15) {
         if (exp10 < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
-            out += digits;
+            put("0.");
+            zeros(-exp10 - 1);
+            put(digits);
         } else {
             const std::int64_t whole = exp10 + 1;
-            out.append(digits, 0, static_cast<std::size_t>(std::min(whole, ndigits)));
+            put(digits.substr(0, static_cast<std::size_t>(std::min(whole, ndigits))));
             if (whole > ndigits)
-                out.append(static_cast<std::size_t>(whole - ndigits), '0');
+                zeros(whole - ndigits);
             if (ndigits > whole) {
-                out += '.';
-                out.append(digits, static_cast<std::size_t>(whole));
+                put(".");
+                put(digits.substr(static_cast<std::size_t>(whole)));
             }
         }
     } else {
-        out += digits[0];
+        put(digits.substr(0, 1));
         if (ndigits > 1) {
-            out += '.';
-            out.append(digits, 1);
+            put(".");
+            put(digits.substr(1));
         }
-        out += exp10 < 0 ? "E-" : "E+";
+        put(exp10 < 0 ? "E-" : "E+");
         const std::int64_t magnitude = std::abs(exp10);
         if (magnitude < 10)
-            out += '0';
-        char buffer[24];
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr);
+            put("0");
+        at = std::to_chars(at, at + 24, magnitude).ptr;
     }
-    return out;
+    if (out == stack)
+        return std::string(stack, at);
+    heap.resize(static_cast<std::size_t>(at - out));
+    return heap;
 }
 
 } // namespace numbers

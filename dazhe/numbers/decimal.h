@@ -22,7 +22,11 @@ class Decimal
 {
 public:
     Decimal() = default; // zero
-    Decimal(long long coefficient, std::int64_t exponent = 0);
+    // Inline, so that a short value made and moved at once is kept in
+    // registers rather than written and read back.
+    Decimal(long long coefficient, std::int64_t exponent = 0)
+        : m_coefficient(coefficient), m_exponent(exponent)
+    {}
 
     // The digits (ASCII, leading zeros allowed) times ten to the exponent.
     static Decimal fromDigits(std::string_view digits, std::int64_t exponent, bool negative);

@@ -367,6 +367,8 @@ QStringView afterSpace(QStringView text)
 
 Reading readNumber(QStringView text, Precision precision)
 {
+    if (std::optional<Decimal> plain = plainValue(text))
+        return {Number{std::move(*plain), std::nullopt}, text.size()};
     QStringView rest = afterSpace(text);
     rest = afterSpace(rest.sliced(labelLength(rest)));
     const char sign = rest.isEmpty() ? 0 : asciiForm(rest.front());
@@ -391,6 +393,8 @@ Reading readNumber(QStringView text, Precision precision)
 
 std::optional<Number> toNumber(QStringView text, Precision precision)
 {
+    if (std::optional<Decimal> plain = plainValue(text))
+        return Number{std::move(*plain), std::nullopt};
     return readNumber(text, precision).number;
 }
 

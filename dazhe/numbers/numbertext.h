@@ -52,6 +52,38 @@ struct Number
 // (1.7976931348623157E+308), and a number below 1E-324 reads as zero.
 std::optional<Number> toNumber(QStringView text, Precision precision = Precision::Leading);
 
+// The value of a text that is nothing but a short plain number, ASCII
+// digits with at most one point and at most plainDigits digits (19.99, 3,
+// .5), read the short way, as the most typed of any box is: exactly the
+// value toNumber reads from it, which is never long. Nothing for any other
+// text, which is read the long way. Inline, so that the value is made
+// where it is taken.
+inline constexpr qsizetype plainDigits = 18;
+inline std::optional<Decimal> plainValue(QStringView text)
+{
+    if (text.isEmpty() || text.size() > plainDigits + 1)
+        return std::nullopt;
+    long long coefficient = 0; // plainDigits digits fit
+    qsizetype digits = 0;
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= u'0' && u <= u'9' && digits < plainDigits) {
+            coefficient = coefficient * 10 + (u - u'0');
+            ++digits;
+        } else if (u == u'.' && point < 0) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (coefficient == 0)
+        return Decimal();
+    return Decimal(coefficient, point < 0 ? 0 : point + 1 - text.size());
+}
+
 // The value of a half- or full-width digit, or -1.
 inline int digitValue(QChar c)
 {

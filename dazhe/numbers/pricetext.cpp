@@ -169,6 +169,16 @@ std::optional<Number> withinRange(Number number)
     return number;
 }
 
+// The reading of a plain number's value, set member by member: made in
+// one go, the reading would first be cleared whole.
+BoxReading plainReading(Decimal &&plain)
+{
+    BoxReading reading;
+    reading.number->value = std::move(plain);
+    reading.found = true;
+    return reading;
+}
+
 // Reads a box from left to right. Each place is tried once, for a few
 // characters at most, and a number is read only where it is taken, so a
 // text is read in linear time.
@@ -596,12 +606,16 @@ ChineseNumeral readChineseNumeral(QStringView text)
 
 BoxReading readPrice(QStringView text, PriceBox box, Precision precision)
 {
+    if (std::optional<Decimal> plain = plainValue(text))
+        return plainReading(std::move(*plain));
     return Reader(text, box == PriceBox::UnitPrice ? Mode::UnitPrice : Mode::Amount, precision)
         .read();
 }
 
 BoxReading readQuantity(QStringView text, Precision precision)
 {
+    if (std::optional<Decimal> plain = plainValue(text))
+        return plainReading(std::move(*plain));
     return Reader(text, Mode::Quantity, precision).read();
 }
 

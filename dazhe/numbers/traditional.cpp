@@ -72,4 +72,13 @@ QString simplified(QStringView text)
     return folded;
 }
 
+bool needsFolding(QStringView text)
+{
+    const auto &table = folds();
+    return std::ranges::any_of(text, [&table](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= firstFolded && u < pastFolded && table[u - firstFolded] != u;
+    });
+}
+
 } // namespace numbers

@@ -21,5 +21,8 @@ QChar simplified(QChar c);
 // The text with each character folded, one for one, so that every place in
 // it is the same place in the text it came from.
 QString simplified(QStringView text);
+// Whether any character of the text folds: most texts typed (a plain
+// number, Latin words) need no folded copy.
+bool needsFolding(QStringView text);
 
 } // namespace numbers

@@ -854,6 +854,14 @@ std::optional<Rate> toRate(QStringView text, Precision precision)
 
 std::optional<Rate> toRate(QStringView text, QStringView folded, Precision precision)
 {
+    // A plain number, the most typed rate, is a rate in tenths as it stands.
+    if (std::optional<Decimal> plain = numbers::plainValue(folded)) {
+        Tenths tenths;
+        tenths.value.value = std::move(*plain);
+        std::optional<Rate> rate(std::in_place);
+        rate->steps.push_back(std::move(tenths));
+        return rate;
+    }
     return Reader(folded, precision).read(text);
 }
 

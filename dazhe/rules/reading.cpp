@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,40 @@ QString shown(const Decimal &value)
 QString shown(const Number &number)
 {
     return shown(number.value);
+}
+
+// What comes before, then a translated text with its one value in place
+// of %1: what arg() does with one value, without its search for every kind
+// of marker, and without a string between, for the words every click of a
+// plain rate writes.
+QString filled(const QString &text, const QString &value, QString before = {})
+{
+    // These few characters are looked at one by one.
+    qsizetype at = -1;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'%' || text[i + 1] != u'1')
+            continue;
+        if (at >= 0)
+            return before + text.arg(value);
+        at = i;
+    }
+    if (at < 0)
+        return before + text.arg(value);
+    const qsizetype start = before.size();
+    const qsizetype rest = text.size() - at - 2;
+    const qsizetype size = start + at + value.size() + rest;
+    // Words begun here leave room for the few that most often follow
+    // (，合每件83.33元), which are then written without moving these.
+    constexpr qsizetype room = 16;
+    if (before.isEmpty())
+        before.reserve(size + room);
+    before.resize(size);
+    QChar *to = before.data() + start;
+    std::memcpy(to, text.constData(), std::size_t(at) * sizeof(QChar));
+    std::memcpy(to + at, value.constData(), std::size_t(value.size()) * sizeof(QChar));
+    std::memcpy(to + at + value.size(), text.constData() + at + 2,
+                std::size_t(rest) * sizeof(QChar));
+    return before;
 }
 
 // The words of the first few tiers, and how many there are in all.
@@ -82,7 +117,7 @@ QString rateWords(const Tenths &tenths)
     if (tenths.value.value.isNegative() || tenths.value.value > ten)
         return QCoreApplication::translate("rules", "原价的%1%")
             .arg(shown(tenths.value.value * ten));
-    return QCoreApplication::translate("rules", "%1折").arg(rate);
+    return filled(QCoreApplication::translate("rules", "%1折"), rate);
 }
 
 QString stepWords(const Step &step, const rules::Items &items)
@@ -316,10 +351,16 @@ QString Reading::text() const
 Reading describe(const rules::Rate &rate, const std::vector<Decimal> &worked,
                  const rules::Items &items)
 {
-    QStringList steps;
-    for (const Step &step : rate.steps)
-        steps << stepWords(step, items);
-    QString words = steps.join(QCoreApplication::translate("rules", "再"));
+    // Built in place: most rates are one step.
+    QString words;
+    if (!rate.steps.empty()) {
+        words = stepWords(rate.steps.front(), items);
+        if (rate.steps.size() > 1) {
+            const QString then = QCoreApplication::translate("rules", "再");
+            for (auto step = rate.steps.begin() + 1; step != rate.steps.end(); ++step)
+                words += then + stepWords(*step, items);
+        }
+    }
     if (const std::optional<Decimal> combined = combinedRate(rate))
         words += QCoreApplication::translate("rules", "，合%1折").arg(shown(*combined));
 
@@ -356,8 +397,8 @@ Reading describe(const rules::Rate &rate, const std::vector<Decimal> &worked,
     }
     const bool allTaken = worked.size() == rate.steps.size() + 1;
     if (allTaken && items.quantity && items.quantity->value > Decimal(1))
-        words += QCoreApplication::translate("rules", "，合每件%1元")
-                     .arg(shown(perItem(worked.back(), items.quantity->value)));
+        words = filled(QCoreApplication::translate("rules", "，合每件%1元"),
+                       shown(perItem(worked.back(), items.quantity->value)), std::move(words));
     if (!rate.notes.isEmpty()) {
         const QStringList notes = rate.notes.mid(0, tiersNamed);
         QString all = notes.join(QCoreApplication::translate("rules", "、"));
@@ -365,7 +406,7 @@ Reading describe(const rules::Rate &rate, const std::vector<Decimal> &worked,
             all += QCoreApplication::translate("rules", "等%1条").arg(rate.notes.size());
         words += QCoreApplication::translate("rules", "；未计入：%1").arg(all);
     }
-    return {words, hints};
+    return {std::move(words), std::move(hints)};
 }
 
 } // namespace rules

@@ -43,11 +43,16 @@ private Q_SLOTS:
     void boxReading_data();
     void boxReading();
     void boxReadingLongTexts();
+    void plainNumbers_data();
+    void plainNumbers();
     void beyondRange_data();
     void beyondRange();
     void longTexts();
     void arithmetic_data();
     void arithmetic();
+    void shortArithmetic_data();
+    void shortArithmetic();
+    void leadingDigitsAtPowersOfTen();
     void digitsReadWhole_data();
     void digitsReadWhole();
     void digitsAgreeWithBoost();
@@ -418,6 +423,73 @@ void TestNumberText::boxReading()
     QCOMPARE(reading.found, !text.trimmed().isEmpty() && expected != u"0"_qs);
 }
 
+// Short plain numbers, the most typed text, are read the short way, and
+// read to exactly what the long way reads: here from the same text after a
+// space, which the short way does not take. At its edges: 18 digits and 19,
+// a point at either end, a number's other marks.
+void TestNumberText::plainNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plain"); // read the short way
+
+    QTest::newRow("price") << u"19.99"_qs << true;
+    QTest::newRow("count") << u"3"_qs << true;
+    QTest::newRow("zero") << u"0"_qs << true;
+    QTest::newRow("zero with places") << u"0.00"_qs << true;
+    QTest::newRow("trailing zeros") << u"12.50"_qs << true;
+    QTest::newRow("leading zeros") << u"007"_qs << true;
+    QTest::newRow("point first") << u".5"_qs << true;
+    QTest::newRow("point last") << u"5."_qs << true;
+    QTest::newRow("18 digits") << u"999999999999999999"_qs << true;
+    QTest::newRow("18 digits and a point") << u"12345678901234567.8"_qs << true;
+    QTest::newRow("18 places") << u".000000000000000001"_qs << true;
+    QTest::newRow("19 digits") << u"1000000000000000000"_qs << false;
+    QTest::newRow("19 digits and a point") << u"0.000000000000000001"_qs << false;
+    QTest::newRow("19 digits, most of a long long") << u"9223372036854775807"_qs << false;
+    QTest::newRow("point alone") << u"."_qs << false;
+    QTest::newRow("two points") << u"1.2.3"_qs << false;
+    QTest::newRow("sign") << u"-5"_qs << false;
+    QTest::newRow("exponent") << u"1.5e3"_qs << false;
+    QTest::newRow("thousands") << u"1,299"_qs << false;
+    QTest::newRow("full-width digit") << u"1９"_qs << false;
+    QTest::newRow("multiplier") << u"3w"_qs << false;
+    QTest::newRow("unit") << u"3件"_qs << false;
+    QTest::newRow("empty") << u""_qs << false;
+}
+
+void TestNumberText::plainNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, plain);
+    QCOMPARE(numbers::plainValue(text).has_value(), plain);
+    const QString longWay = u' ' + text;
+    // The same coefficient and exponent, not only the same value.
+    auto same = [](const std::optional<Number> &a, const std::optional<Number> &b) {
+        return a.has_value() == b.has_value()
+               && (!a
+                   || (a->value.coefficient() == b->value.coefficient()
+                       && a->value.exponent() == b->value.exponent() && !a->beyond && !b->beyond));
+    };
+    const Reading reading = numbers::readNumber(text);
+    const Reading longReading = numbers::readNumber(longWay);
+    QVERIFY(same(reading.number, longReading.number));
+    QCOMPARE(reading.length + (longReading.length > 0 ? 1 : 0), longReading.length);
+    if (plain)
+        QCOMPARE(exact(reading.number->value), exact(whole(text)));
+    for (const auto box : {PriceBox::UnitPrice, PriceBox::Amount}) {
+        const BoxReading price = numbers::readPrice(text, box);
+        const BoxReading longPrice = numbers::readPrice(longWay, box);
+        QVERIFY(same(price.number, longPrice.number));
+        QCOMPARE(price.found, longPrice.found);
+        QCOMPARE(price.unread, longPrice.unread);
+    }
+    const BoxReading quantity = numbers::readQuantity(text);
+    const BoxReading longQuantity = numbers::readQuantity(longWay);
+    QVERIFY(same(quantity.number, longQuantity.number));
+    QCOMPARE(quantity.found, longQuantity.found);
+    QCOMPARE(quantity.unread, longQuantity.unread);
+}
+
 // Texts of a million characters read in linear time: a number, words
 // before a price, many short numbers, and marks that each begin a price.
 void TestNumberText::boxReadingLongTexts()
@@ -588,6 +660,77 @@ void TestNumberText::arithmetic()
     QCOMPARE(x == y, (x - y).isZero());
     QCOMPARE(x < y, whole(a + u"e0"_qs) < whole(b));
     QCOMPARE(y < x, whole(b) < whole(a + u"e0"_qs));
+}
+
+// Coefficients that fit in 63 bits are worked out the short way, and give
+// exactly what the long way gives for the same values written with twenty
+// more zeros: at the edges of 63 bits, where a sum, a product or a power of
+// ten of the places apart no longer fits, and with either sign; and they
+// are written as the long way writes them.
+void TestNumberText::shortArithmetic_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+
+    QTest::newRow("prices") << u"19.99"_qs << u"3"_qs;
+    QTest::newRow("places apart") << u"0.07"_qs << u"-0.2"_qs;
+    QTest::newRow("largest short") << u"9223372036854775807"_qs << u"1"_qs;
+    QTest::newRow("largest short below zero") << u"-9223372036854775807"_qs << u"-1"_qs;
+    QTest::newRow("smallest long") << u"9223372036854775808"_qs << u"-1"_qs;
+    QTest::newRow("largest short square") << u"3037000499"_qs << u"3037000499"_qs;
+    QTest::newRow("smallest long square") << u"3037000500"_qs << u"-3037000500"_qs;
+    QTest::newRow("18 places apart") << u"9e18"_qs << u"1"_qs;
+    QTest::newRow("18 places apart, beyond 63 bits") << u"-1e19"_qs << u"10"_qs;
+    QTest::newRow("19 places apart") << u"1e18"_qs << u"0.1"_qs;
+    QTest::newRow("difference beyond 63 bits") << u"-9e18"_qs << u"9e18"_qs;
+    QTest::newRow("rounded down below zero") << u"7"_qs << u"-0.2"_qs;
+    QTest::newRow("both below zero") << u"-7"_qs << u"-2"_qs;
+    QTest::newRow("zero") << u"0"_qs << u"-0.5"_qs;
+    // Written plain or with an exponent at the same edges as the long way.
+    QTest::newRow("15 places") << u"-0.000000000000001"_qs << u"0.0000000000000001"_qs;
+    QTest::newRow("15 digits") << u"999999999999999"_qs << u"1e15"_qs;
+    QTest::newRow("zeros before the point") << u"1200"_qs << u"1.5e14"_qs;
+    QTest::newRow("zeros after the point") << u"12.3400"_qs << u"-100.01"_qs;
+}
+
+void TestNumberText::shortArithmetic()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const Decimal x = whole(a);
+    const Decimal y = whole(b);
+    const Decimal widened = Decimal::fromDigits("1" + std::string(20, '0'), -20, false);
+    const Decimal longX = x * widened;
+    const Decimal longY = y * widened;
+    QCOMPARE(exact(x), exact(longX));
+    QCOMPARE(exact(y), exact(longY));
+    QCOMPARE(exact(x + y), exact(longX + longY));
+    QCOMPARE(exact(x - y), exact(longX - longY));
+    QCOMPARE(exact(y - x), exact(longY - longX));
+    QCOMPARE(exact(x * y), exact(longX * longY));
+    QVERIFY((x <=> y) == (longX <=> longY));
+    QVERIFY((y <=> x) == (longY <=> longX));
+    QVERIFY((x <=> longX) == 0);
+    if (!y.isZero())
+        QCOMPARE(exact(x.wholeQuotient(y)), exact(longX.wholeQuotient(longY)));
+    if (!x.isZero())
+        QCOMPARE(exact(y.wholeQuotient(x)), exact(longY.wholeQuotient(longX)));
+}
+
+// The place of the leading digit, counted from a coefficient's bits, on
+// either side of every power of ten a 64-bit coefficient holds.
+void TestNumberText::leadingDigitsAtPowersOfTen()
+{
+    QCOMPARE(Decimal(0).leadingExponent(), 0);
+    for (int places = 0; places <= 20; ++places) {
+        const std::string power = "1" + std::string(std::size_t(places), '0');
+        const Decimal exact = Decimal::fromDigits(power, 0, false);
+        QCOMPARE((exact - Decimal(1)).leadingExponent(), places - 1 + (places == 0));
+        QCOMPARE(exact.leadingExponent(), places);
+        QCOMPARE((exact + Decimal(1)).leadingExponent(), places);
+        QCOMPARE(Decimal::fromDigits(power, -3, true).leadingExponent(), places - 3);
+    }
+    QCOMPARE(Decimal::fromDigits("18446744073709551615", 0, false).leadingExponent(), 19);
 }
 
 // Digits read as the decimal they write, at the lengths where the reading

@@ -91,6 +91,8 @@ class TestDiscountRate : public QObject
 private Q_SLOTS:
     void toRate_data();
     void toRate();
+    void plainRate_data();
+    void plainRate();
     void beyondRange_data();
     void beyondRange();
     void quantityNeeded();
@@ -419,6 +421,46 @@ void TestDiscountRate::toRate()
             quoted.chop(1);
         QVERIFY2(part.startsWith(quoted), qPrintable(part));
     }
+}
+
+// A plain number, the most typed rate, is read the short way, to exactly
+// the rate the long way reads: here from the same text before a space,
+// which the short way does not take.
+void TestDiscountRate::plainRate_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("tenths") << u"8.5"_qs;
+    QTest::newRow("whole") << u"7"_qs;
+    QTest::newRow("bare hundredths") << u"85"_qs;
+    QTest::newRow("zero") << u"0"_qs;
+    QTest::newRow("ten") << u"10"_qs;
+    QTest::newRow("point first") << u".5"_qs;
+    QTest::newRow("point last") << u"8."_qs;
+    QTest::newRow("18 digits") << u"12345678901234567.8"_qs;
+    QTest::newRow("19 digits") << u"1234567890123456789"_qs;
+    QTest::newRow("with its unit") << u"8.5折"_qs;
+}
+
+void TestDiscountRate::plainRate()
+{
+    QFETCH(QString, text);
+    const std::optional<rules::Rate> rate = rules::toRate(text);
+    const std::optional<rules::Rate> longWay = rules::toRate(text + u' ');
+    QVERIFY(rate && longWay);
+    QCOMPARE(shape(*rate), shape(*longWay));
+    QCOMPARE(rate->steps.size(), std::size_t(1));
+    const auto &tenths = std::get<Tenths>(rate->steps.front());
+    const auto &longTenths = std::get<Tenths>(longWay->steps.front());
+    QCOMPARE(tenths.value.value.coefficient(), longTenths.value.value.coefficient());
+    QCOMPARE(tenths.value.value.exponent(), longTenths.value.value.exponent());
+    QCOMPARE(tenths.percentOff, longTenths.percentOff);
+    QVERIFY(rate->unread.isEmpty() && longWay->unread.isEmpty());
+    QVERIFY(rate->notes.isEmpty() && longWay->notes.isEmpty());
+    // Worded alike too, 85 as what it pays.
+    const std::vector<numbers::Decimal> worked;
+    QCOMPARE(rules::describe(*rate, worked, {}).text(),
+             rules::describe(*longWay, worked, {}).text());
 }
 
 void TestDiscountRate::beyondRange_data()
