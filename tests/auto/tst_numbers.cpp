@@ -723,7 +723,8 @@ void TestNumberText::leadingDigitsAtPowersOfTen()
 {
     QCOMPARE(Decimal(0).leadingExponent(), 0);
     for (int places = 0; places <= 20; ++places) {
-        const std::string power = "1" + std::string(std::size_t(places), '0');
+        std::string power(std::size_t(places) + 1, '0');
+        power.front() = '1';
         const Decimal exact = Decimal::fromDigits(power, 0, false);
         QCOMPARE((exact - Decimal(1)).leadingExponent(), places - 1 + (places == 0));
         QCOMPARE(exact.leadingExponent(), places);
