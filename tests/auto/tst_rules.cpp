@@ -554,7 +554,8 @@ void TestDiscountRate::offerWithoutItsRate()
         QuantityOffer offer;
         offer.kind = kind;
         offer.count = 2;
-        const rules::Rate rate{{offer}, {}, {}};
+        rules::Rate rate;
+        rate.steps = {offer};
         std::vector<numbers::Decimal> worked;
         QVERIFY(
             !rules::amountDue(numbers::Decimal(200), rate, items, rules::Corner(none, 0), &worked));
