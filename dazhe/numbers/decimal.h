@@ -4,6 +4,16 @@
 
 #pragma once
 
+// Boost's cpp_int.hpp includes <iostream>, and with libstdc++ that puts in
+// every file including it a static object that sets up the standard streams
+// and the C++ locale on each start. Nothing here reads or writes a standard
+// stream: with <iostream>'s guard set, Boost's include adds nothing, and
+// Boost's stream operators need only these two.
+#include <istream>
+#include <ostream>
+#ifndef _GLIBCXX_IOSTREAM
+#define _GLIBCXX_IOSTREAM 1
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <compare>
