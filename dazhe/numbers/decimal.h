@@ -4,14 +4,15 @@
 
 #pragma once
 
-// Boost's cpp_int.hpp includes <iostream>, and with libstdc++ that puts in
-// every file including it a static object that sets up the standard streams
-// and the C++ locale on each start. Nothing here reads or writes a standard
-// stream: with <iostream>'s guard set, Boost's include adds nothing, and
-// Boost's stream operators need only these two.
+// Boost's cpp_int.hpp includes <iostream>, and with libstdc++ before GCC 13
+// that puts in every file including it a static object that sets up the
+// standard streams and the C++ locale on each start (GCC 13 does it once in
+// the library). Nothing here reads or writes a standard stream: with
+// <iostream>'s guard set, Boost's include adds nothing, and Boost's stream
+// operators need only these two.
 #include <istream>
 #include <ostream>
-#ifndef _GLIBCXX_IOSTREAM
+#if defined(__GLIBCXX__) && _GLIBCXX_RELEASE < 13 && !defined(_GLIBCXX_IOSTREAM)
 #define _GLIBCXX_IOSTREAM 1
 #endif
 #include <boost/multiprecision/cpp_int.hpp>
