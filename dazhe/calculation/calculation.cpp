@@ -85,9 +85,10 @@ std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
         for (unsigned ends = 0; ends < (1u << shortened.size()) && reached.empty(); ++ends) {
             const std::optional<Decimal> result =
                 step(rules::Corner(shortened, ends, &reached, ties));
-            if (ends == 0)
+            const bool single = shortened.size() == 1;
+            if (single && ends == 0)
                 atValues = result;
-            const Decimal::Halves halves = shortened.size() == 1 && result && atValues
+            const Decimal::Halves halves = single && ends != 0 && result && atValues
                                                ? halvesAtEnd(*result, *atValues)
                                                : Decimal::Halves::AwayFromZero;
             Written text = result ? numbers::toText(*result, halves) : std::nullopt;
