@@ -295,7 +295,18 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
                          || nonZeroFrom(mantissa.fraction, end > wholeSize ? end - wholeSize : 0);
 
     const std::int64_t lastPlace = leading - static_cast<std::int64_t>(kept.size()) + 1;
-    Number number{Decimal::fromDigits(kept, lastPlace, negative), std::nullopt};
+    // Zeros that end the kept digits (19.99 padded to a thousand places)
+    // change nothing of the value: left out, they leave it as short as its
+    // other digits, and so every step taken with it. Those of a fraction are
+    // left out up to its first place only, so that the number still tells
+    // that it was written with one, as a price box asks (3.0元 against 3元).
+    auto zeros = static_cast<std::int64_t>(kept.size() - (kept.find_last_not_of('0') + 1));
+    if (lastPlace < 0)
+        zeros = std::min(zeros, -1 - lastPlace);
+    Number number{Decimal::fromDigits(std::string_view(kept).substr(
+                                          0, kept.size() - static_cast<std::size_t>(zeros)),
+                                      lastPlace + zeros, negative),
+                  std::nullopt};
     if (dropped) {
         const Decimal unit(negative ? -1 : 1, lastPlace);
         number.beyond = number.value + unit;

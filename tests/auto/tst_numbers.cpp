@@ -332,6 +332,13 @@ void TestNumberText::boxReading_data()
     QTest::newRow("tenths, spoken") << u"5毛钱"_qs << amount << u"0.5"_qs;
     QTest::newRow("jiao and fen") << u"3元5角"_qs << amount << u"3.5"_qs;
     QTest::newRow("two digits after kuai") << u"3块50"_qs << amount << u"refused: 3块50"_qs;
+    // The tenths are spoken after whole yuan only, however many zeros end
+    // the fraction written before them.
+    QTest::newRow("spoken after a fraction of 0")
+        << u"3.0块5毛"_qs << amount << u"refused: 3.0块5毛"_qs;
+    QTest::newRow("spoken after a fraction of zeros")
+        << u"30.00元5毛"_qs << amount << u"refused: 30.00元5毛"_qs;
+    QTest::newRow("spoken after a point alone") << u"30.块5毛"_qs << amount << u"30.5"_qs;
     QTest::newRow("badge of numerals") << u"百亿补贴"_qs << amount << u"0"_qs;
 
     // Counts.
