@@ -86,6 +86,14 @@ QString longNumber(const QString &start, qsizetype length)
     return text.leftJustified(length, u'0', true);
 }
 
+// What the six boxes hold when they all hold numbers, top to bottom: price,
+// quantity, the amount they make, that amount at 8.5折 and its discount, the
+// rate.
+const QString boxNumbers[] = {
+    QStringLiteral("19.99"), QStringLiteral("3"), QStringLiteral("59.97"),
+    QStringLiteral("50.97"), QStringLiteral("9"), QStringLiteral("8.5"),
+};
+
 // Runs the setup untimed and uncounted, up to the window having painted.
 template<typename Setup>
 void untimed(benchmark::State &state, Window &window, Setup setup)
@@ -187,11 +195,9 @@ void calculateSixLongBoxes(benchmark::State &state)
 {
     Window window;
     const qsizetype length = state.range(0);
-    const std::array<QString, 6> starts{
-        longNumber(QStringLiteral("19.99"), length), longNumber(QStringLiteral("3"), length),
-        longNumber(QStringLiteral("59.97"), length), longNumber(QStringLiteral("50.97"), length),
-        longNumber(QStringLiteral("9"), length),     longNumber(QStringLiteral("8.5"), length),
-    };
+    std::array<QString, 6> starts;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        starts[i] = longNumber(boxNumbers[i], length);
     const long paintsBefore = window.paints();
     for (auto _ : state) {
         untimed(state, window, [&] {
@@ -212,6 +218,50 @@ void calculateSixLongBoxes(benchmark::State &state)
 BENCHMARK(calculateSixLongBoxes)
     ->RangeMultiplier(10)
     ->Range(10, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A click on "计算" right after a text of a million characters was pasted
+// into one box, the others holding a price, a quantity and a rate as typed:
+// state.range(0) is the box, 0 to 5 from the top; state.range(1) what was
+// pasted, 0 a long number and 1 the rule 满300减40， over and over. In a
+// box of prices a rule is refused with a message; over the rate box the
+// million characters are 125 000 tiers.
+void calculateAfterLongPaste(benchmark::State &state)
+{
+    constexpr qsizetype length = 1'000'000;
+    const Box pastedInto = allBoxes[state.range(0)];
+    const bool rule = state.range(1) == 1;
+    const QString typed[] = {QStringLiteral("19.99"), QStringLiteral("3"), {}, {}, {},
+                             QStringLiteral("8.5")};
+    const QString pasted = rule ? QStringLiteral("满300减40，").repeated(length / 8)
+                                : longNumber(boxNumbers[state.range(0)], length);
+    QGuiApplication::clipboard()->setText(pasted);
+    Window window;
+    TextBox *box = window.box(pastedInto);
+    const long paintsBefore = window.paints();
+    for (auto _ : state) {
+        untimed(state, window, [&] {
+            for (std::size_t i = 0; i < std::size(allBoxes); ++i)
+                window.box(allBoxes[i])->setText(typed[i]);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        });
+        QTest::mouseClick(window.calculate(), Qt::LeftButton);
+        Window::settle();
+    }
+    state.SetLabel(QStringLiteral("Text%1 %2")
+                       .arg(state.range(0) + 1)
+                       .arg(rule ? QStringLiteral("rule") : QStringLiteral("number"))
+                       .toStdString());
+    setCounters(state, window, paintsBefore);
+}
+// Each paste is laid out and drawn untimed, which takes far longer than
+// the click: a few clicks suffice.
+BENCHMARK(calculateAfterLongPaste)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace numbers {
@@ -55,6 +56,51 @@ inline char asciiForm(QChar c)
     return digit >= 0 ? char('0' + digit) : otherForm(c.unicode());
 }
 
+// A long run of digits is looked at so many characters at a time: a fixed
+// count of independent tests, which the compiler does side by side in
+// vector registers, where a loop that stops at the first other character
+// goes one at a time.
+constexpr std::size_t block = 64;
+
+// Where the run of characters that pass the test, from the place on, ends.
+template<typename Char, typename Test>
+std::size_t runEnd(const Char *text, std::size_t size, std::size_t from, Test passes)
+{
+    std::size_t at = from;
+    for (; size - at >= block; at += block) {
+        // As wide as a character, so that no test's result need be widened.
+        std::make_unsigned_t<Char> failed = 0;
+        for (std::size_t k = 0; k < block; ++k)
+            failed |= !passes(text[at + k]);
+        if (failed)
+            break;
+    }
+    while (at < size && passes(text[at]))
+        ++at;
+    return at;
+}
+
+bool isDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+bool isAsciiDigit(char16_t u)
+{
+    return char16_t(u - u'0') < 10;
+}
+
+// Where the run of ASCII digits, or of zeros, from the place on ends.
+std::size_t digitsEnd(std::string_view text, std::size_t from)
+{
+    return runEnd(text.data(), text.size(), from, isDigit);
+}
+
+std::size_t zerosEnd(std::string_view text, std::size_t from)
+{
+    return runEnd(text.data(), text.size(), from, [](char c) { return c == '0'; });
+}
+
 // The text in ASCII as far as it can still be one number: up to the first
 // character that can be part of none, a second point or exponent mark, a
 // sign anywhere but after the exponent mark, or a comma that cannot separate
@@ -67,16 +113,17 @@ std::string asciiFold(QStringView text)
     bool exponent = false;
     int commas = 0;
     int group = 0; // digits since the start or the last comma
+    const auto *units = reinterpret_cast<const char16_t *>(text.utf16());
+    const auto size = static_cast<std::size_t>(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A run of ASCII digits, most of a long number, is copied at once.
-        qsizetype run = i;
-        while (run < text.size() && char16_t(text[run].unicode() - u'0') < 10)
-            ++run;
+        const auto run =
+            static_cast<qsizetype>(runEnd(units, size, static_cast<std::size_t>(i), isAsciiDigit));
         if (run > i) {
             const std::size_t from = out.size();
             out.resize(from + std::size_t(run - i));
-            for (qsizetype k = i; k < run; ++k)
-                out[from + std::size_t(k - i)] = char(text[k].unicode());
+            std::transform(units + i, units + run, out.begin() + std::ptrdiff_t(from),
+                           [](char16_t u) { return char(u); });
             group = int(std::min<qsizetype>(group + (run - i), 4));
             i = run - 1;
             continue;
@@ -126,11 +173,6 @@ long long exponentOf(std::string_view exponentText)
     return std::clamp(exponent, -limit, limit);
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Whether a thousands separator stands at the place: a comma, then exactly
 // three digits.
 bool isSeparatorAt(std::string_view number, std::size_t at)
@@ -146,8 +188,7 @@ bool isSeparatorAt(std::string_view number, std::size_t at)
 // it dropped.
 std::size_t dropThousandsSeparators(std::string &number)
 {
-    const auto firstGroup = static_cast<std::size_t>(
-        std::find_if_not(number.begin(), number.end(), isDigit) - number.begin());
+    const std::size_t firstGroup = digitsEnd(number, 0);
     if (firstGroup < 1 || firstGroup > 3)
         return 0;
     std::size_t read = firstGroup;
@@ -190,10 +231,6 @@ struct Mantissa
     std::string_view fraction;
 
     std::size_t size() const { return whole.size() + fraction.size(); }
-    char operator[](std::size_t at) const
-    {
-        return at < whole.size() ? whole[at] : fraction[at - whole.size()];
-    }
 };
 
 // The number an ASCII text that begins with one begins with (digits, or a
@@ -204,8 +241,7 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
     std::size_t at = 0;
     auto skipDigits = [&text, &at] {
         const std::size_t from = at;
-        while (at < text.size() && isDigit(text[at]))
-            ++at;
+        at = digitsEnd(text, at);
         return text.substr(from, at - from);
     };
     Mantissa mantissa{skipDigits(), {}};
@@ -219,8 +255,7 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
         if (end < text.size() && (text[end] == '+' || text[end] == '-'))
             ++end;
         if (end < text.size() && isDigit(text[end])) {
-            while (end < text.size() && isDigit(text[end]))
-                ++end;
+            end = digitsEnd(text, end);
             exponent = exponentOf(text.substr(at, end - at));
             at = end;
         }
@@ -228,9 +263,9 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
     exponent += shift;
     const auto length = static_cast<qsizetype>(at);
 
-    std::size_t first = 0;
-    while (first < mantissa.size() && mantissa[first] == '0')
-        ++first;
+    std::size_t first = zerosEnd(mantissa.whole, 0);
+    if (first == mantissa.whole.size())
+        first += zerosEnd(mantissa.fraction, 0);
     if (first == mantissa.size())
         return {Number{}, length};
     const std::int64_t leading = static_cast<std::int64_t>(mantissa.whole.size())
@@ -243,20 +278,35 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
     const std::size_t most = precision == Precision::All ? mantissa.size() - first
                                                          : static_cast<std::size_t>(keptDigits);
     const std::size_t end = first + std::min(most, mantissa.size() - first);
+    const std::size_t wholeSize = mantissa.whole.size();
     std::string kept;
     kept.reserve(end - first);
-    for (std::size_t i = first; i < end; ++i)
-        kept += mantissa[i];
+    if (first < wholeSize)
+        kept.append(mantissa.whole.substr(first, std::min(end, wholeSize) - first));
+    if (end > wholeSize) {
+        const std::size_t from = std::max(first, wholeSize) - wholeSize;
+        kept.append(mantissa.fraction.substr(from, end - wholeSize - from));
+    }
     // Whether a digit past those kept is not 0, each part looked at once.
     auto nonZeroFrom = [](std::string_view part, std::size_t from) {
-        return from < part.size() && part.find_first_not_of('0', from) != std::string_view::npos;
+        return from < part.size() && zerosEnd(part, from) < part.size();
     };
-    const std::size_t wholeSize = mantissa.whole.size();
     const bool dropped = nonZeroFrom(mantissa.whole, end)
                          || nonZeroFrom(mantissa.fraction, end > wholeSize ? end - wholeSize : 0);
 
     const std::int64_t lastPlace = leading - static_cast<std::int64_t>(kept.size()) + 1;
-    Number number{Decimal::fromDigits(kept, lastPlace, negative), std::nullopt};
+    // Zeros that end the kept digits (19.99 padded to a thousand places)
+    // change nothing of the value: left out, they leave it as short as its
+    // other digits, and so every step taken with it. Those of a fraction are
+    // left out up to its first place only, so that the number still tells
+    // that it was written with one, as a price box asks (3.0元 against 3元).
+    auto zeros = static_cast<std::int64_t>(kept.size() - (kept.find_last_not_of('0') + 1));
+    if (lastPlace < 0)
+        zeros = std::min(zeros, -1 - lastPlace);
+    Number number{Decimal::fromDigits(std::string_view(kept).substr(
+                                          0, kept.size() - static_cast<std::size_t>(zeros)),
+                                      lastPlace + zeros, negative),
+                  std::nullopt};
     if (dropped) {
         const Decimal unit(negative ? -1 : 1, lastPlace);
         number.beyond = number.value + unit;

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void unwritable();
     void roundTripOverASample();
     void agreesWithAPlainReading();
+    void runsAroundTheirBlocks_data();
+    void runsAroundTheirBlocks();
 };
 
 void TestNumberText::toNumber_data()
@@ -337,6 +339,13 @@ void TestNumberText::boxReading_data()
     QTest::newRow("tenths, spoken") << u"5毛钱"_qs << amount << u"0.5"_qs;
     QTest::newRow("jiao and fen") << u"3元5角"_qs << amount << u"3.5"_qs;
     QTest::newRow("two digits after kuai") << u"3块50"_qs << amount << u"refused: 3块50"_qs;
+    // The tenths are spoken after whole yuan only, however many zeros end
+    // the fraction written before them.
+    QTest::newRow("spoken after a fraction of 0")
+        << u"3.0块5毛"_qs << amount << u"refused: 3.0块5毛"_qs;
+    QTest::newRow("spoken after a fraction of zeros")
+        << u"30.00元5毛"_qs << amount << u"refused: 30.00元5毛"_qs;
+    QTest::newRow("spoken after a point alone") << u"30.块5毛"_qs << amount << u"30.5"_qs;
     QTest::newRow("badge of numerals") << u"百亿补贴"_qs << amount << u"0"_qs;
 
     // Counts.
@@ -1091,31 +1100,80 @@ void TestNumberText::roundTripOverASample()
     }
 }
 
-// Read whole, every text is the decimal it writes; read at the leading
+namespace {
+
+// Read whole, the text is the decimal it writes; read at the leading
 // precision, it lies from the value read up to, not including, its bound.
+void checkAgainstThePlainReading(const QString &text)
+{
+    const std::optional<Decimal> expected = referenceReading(text);
+    const std::optional<Number> all = numbers::toNumber(text, Precision::All);
+    const std::optional<Number> leading = numbers::toNumber(text);
+    QVERIFY2(all.has_value() == expected.has_value(), qPrintable(text));
+    QVERIFY2(leading.has_value() == expected.has_value(), qPrintable(text));
+    if (!expected)
+        return;
+    QVERIFY2(all->value == *expected && !all->beyond,
+             qPrintable(text + u" read as "_qs + exact(all->value)));
+    if (leading->beyond) {
+        const bool below = expected->isNegative();
+        QVERIFY2(below ? *leading->beyond < *expected && *expected < leading->value
+                       : leading->value < *expected && *expected < *leading->beyond,
+                 qPrintable(text));
+    } else {
+        QVERIFY2(leading->value == *expected, qPrintable(text));
+    }
+}
+
+} // namespace
+
 void TestNumberText::agreesWithAPlainReading()
 {
     QRandomGenerator random(42);
-    for (int i = 0; i < 20000; ++i) {
-        const QString text = randomText(random);
-        const std::optional<Decimal> expected = referenceReading(text);
-        const std::optional<Number> all = numbers::toNumber(text, Precision::All);
-        const std::optional<Number> leading = numbers::toNumber(text);
-        QVERIFY2(all.has_value() == expected.has_value(), qPrintable(text));
-        QVERIFY2(leading.has_value() == expected.has_value(), qPrintable(text));
-        if (!expected)
-            continue;
-        QVERIFY2(all->value == *expected && !all->beyond,
-                 qPrintable(text + u" read as "_qs + exact(all->value)));
-        if (leading->beyond) {
-            const bool below = expected->isNegative();
-            QVERIFY2(below ? *leading->beyond < *expected && *expected < leading->value
-                           : leading->value < *expected && *expected < *leading->beyond,
-                     qPrintable(text));
-        } else {
-            QVERIFY2(leading->value == *expected, qPrintable(text));
-        }
+    for (int i = 0; i < 20000 && !QTest::currentTestFailed(); ++i)
+        checkAgainstThePlainReading(randomText(random));
+}
+
+// A long run of digits or zeros is looked at in blocks of characters: a
+// run, or the digit that ends it, just inside, at and just past a block's
+// end, and past the digits a reading keeps. Each text is read as the plain
+// reading reads it, and takes the characters given.
+void TestNumberText::runsAroundTheirBlocks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("length");
+
+    for (int n : {1, 15, 16, 17, 63, 64, 65, 127, 128, 129, 200}) {
+        QTest::addRow("%d digits, then a letter", n) << QString(n, u'7') + u"x"_qs << qsizetype(n);
+        QTest::addRow("%d digits, then a full-width one", n)
+            << QString(n, u'1') + u"５"_qs + QString(70, u'2') << qsizetype(n + 71);
+        QTest::addRow("%d digits, then a point", n)
+            << QString(n, u'3') + u"."_qs + QString(n, u'4') + u"e"_qs << qsizetype(2 * n + 1);
+        QTest::addRow("%d digits before a comma", n)
+            << QString(n, u'2') + u",000"_qs << qsizetype(n <= 3 ? n + 4 : n);
+        QTest::addRow("%d zeros, then a five", n)
+            << u"0."_qs + QString(n, u'0') + u"5"_qs << qsizetype(n + 3);
+        QTest::addRow("%d zeros in front", n) << QString(n, u'0') + u"9.5"_qs << qsizetype(n + 3);
+        QTest::addRow("exponent of %d digits", n)
+            << u"1e-"_qs + QString(n, u'9') + u"x"_qs << qsizetype(n + 3);
+        // The kept digits end at keptDigits; the digit that is not zero
+        // lies as far past them.
+        QTest::addRow("a digit %d past those kept", n)
+            << u"1."_qs + QString(keptDigits - 1 + n - 1, u'0') + u"3"_qs
+            << qsizetype(keptDigits + n + 1);
+        QTest::addRow("a whole number's digit %d past those kept", n)
+            << u"8"_qs + QString(keptDigits - 1 + n - 1, u'0') + u"6e-400"_qs
+            << qsizetype(keptDigits + n + 5);
     }
+}
+
+void TestNumberText::runsAroundTheirBlocks()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, length);
+    checkAgainstThePlainReading(text);
+    QCOMPARE(numbers::readNumber(text).length, length);
+    QCOMPARE(numbers::readNumber(text, Precision::All).length, length);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)
