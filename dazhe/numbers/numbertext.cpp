@@ -300,8 +300,11 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
     // other digits, and so every step taken with it. Those of a fraction are
     // left out up to its first place only, so that the number still tells
     // that it was written with one, as a price box asks (3.0元 against 3元).
+    // A number short enough to be read plainly keeps them, as plainValue does.
     auto zeros = static_cast<std::int64_t>(kept.size() - (kept.find_last_not_of('0') + 1));
-    if (lastPlace < 0)
+    if (kept.size() <= static_cast<std::size_t>(plainDigits))
+        zeros = 0;
+    else if (lastPlace < 0)
         zeros = std::min(zeros, -1 - lastPlace);
     Number number{Decimal::fromDigits(std::string_view(kept).substr(
                                           0, kept.size() - static_cast<std::size_t>(zeros)),
