@@ -150,18 +150,29 @@ std::optional<long long> shortAligned(const Decimal &value, std::int64_t exponen
     return coefficient ? shortScaled(*coefficient, value.exponent() - exponent) : std::nullopt;
 }
 
+// Two values' short coefficients over the lower of their exponents, where
+// both fit in 64 bits: what a sum, a comparison or a whole quotient of
+// prices works on.
+std::optional<std::pair<long long, long long>> shortPair(const Decimal &a, const Decimal &b)
+{
+    const std::int64_t lower = std::min(a.exponent(), b.exponent());
+    const std::optional<long long> x = shortAligned(a, lower);
+    const std::optional<long long> y = shortAligned(b, lower);
+    if (!x || !y)
+        return std::nullopt;
+    return std::pair{*x, *y};
+}
+
 // The coefficient of the sum or the difference of two values over the
 // lower of their exponents, where their short coefficients and the result
 // fit in 64 bits.
 std::optional<long long> shortSum(const Decimal &a, const Decimal &b, bool difference)
 {
-    const std::int64_t lower = std::min(a.exponent(), b.exponent());
-    const std::optional<long long> x = shortAligned(a, lower);
-    const std::optional<long long> y = shortAligned(b, lower);
+    const auto both = shortPair(a, b);
     long long result = 0;
-    if (!x || !y
-        || (difference ? __builtin_sub_overflow(*x, *y, &result)
-                       : __builtin_add_overflow(*x, *y, &result)))
+    if (!both
+        || (difference ? __builtin_sub_overflow(both->first, both->second, &result)
+                       : __builtin_add_overflow(both->first, both->second, &result)))
         return std::nullopt;
     return result;
 }
@@ -388,14 +399,8 @@ std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
     // Close together, as prices are, a small power of ten aligns them.
     const std::int64_t apart = a.m_exponent - b.m_exponent;
     if (apart > -smallPowers && apart < smallPowers) {
-        const std::optional<long long> x = shortCoefficient(a.m_coefficient);
-        const std::optional<long long> y = shortCoefficient(b.m_coefficient);
-        if (x && y) {
-            const std::optional<long long> xs = apart >= 0 ? shortScaled(*x, apart) : x;
-            const std::optional<long long> ys = apart < 0 ? shortScaled(*y, -apart) : y;
-            if (xs && ys)
-                return *xs <=> *ys;
-        }
+        if (const auto both = shortPair(a, b))
+            return both->first <=> both->second;
         const int order =
             apart >= 0
                 ? cpp_int(a.m_coefficient * smallPowerOfTen(int(apart))).compare(b.m_coefficient)
@@ -414,19 +419,14 @@ std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
 
 Decimal Decimal::wholeQuotient(const Decimal &divisor) const
 {
-    const std::optional<long long> n = shortCoefficient(m_coefficient);
-    const std::optional<long long> d = shortCoefficient(divisor.m_coefficient);
-    if (n && d) {
-        const std::int64_t places = m_exponent - divisor.m_exponent;
-        const std::optional<long long> num = places > 0 ? shortScaled(*n, places) : n;
-        const std::optional<long long> den = places < 0 ? shortScaled(*d, -places) : d;
-        if (num && den && *den != 0 && *num != std::numeric_limits<long long>::min()) {
-            // Rounded down, as below.
-            long long quotient = *num / *den;
-            if (*num % *den != 0 && (*num < 0) != (*den < 0))
-                --quotient;
-            return Decimal(quotient, 0);
-        }
+    if (const auto both = shortPair(*this, divisor);
+        both && both->second != 0 && both->first != std::numeric_limits<long long>::min()) {
+        const auto [num, den] = *both;
+        // Rounded down, as below.
+        long long quotient = num / den;
+        if (num % den != 0 && (num < 0) != (den < 0))
+            --quotient;
+        return Decimal(quotient, 0);
     }
     cpp_int numerator = m_coefficient;
     cpp_int denominator = divisor.m_coefficient;
