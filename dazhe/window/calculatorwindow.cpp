@@ -223,6 +223,12 @@ void CalculatorWindow::createControls(Backdrop *client)
     // a dialog the button never becomes a default button, so Enter in a box
     // still does nothing.
     m_calculate->setAutoDefault(true);
+    // A click gives it the keyboard once it is made, not as the mouse button
+    // goes down: the pressed button is drawn at once, and with it the box
+    // that lost the keyboard, so a box the keyboard then goes back to would
+    // be drawn twice a click (QLineEdit measures all of its text each time
+    // it is drawn, about 0.1 s for 10^6 characters).
+    m_calculate->setFocusPolicy(Qt::TabFocus);
     form.add(m_calculate, {1920, 3480, 1335, 375});
     connect(m_calculate, &QPushButton::clicked, this, &CalculatorWindow::calculateClicked);
 
@@ -267,6 +273,7 @@ void CalculatorWindow::describeForAccessibility()
 // a step that failed is seen against the results of the steps before it.
 void CalculatorWindow::calculateClicked()
 {
+    m_calculate->setFocus(Qt::MouseFocusReason);
     calculation::BoxTexts texts = boxTexts();
     const calculation::CalculateReport report = calculation::calculate(texts);
     showBoxTexts(texts);
@@ -308,10 +315,11 @@ void CalculatorWindow::focusAfterMessage(const calculation::CalculateReport &rep
         // Where the part is not known, the whole text is to be written again.
         TextBox *box = boxOf(report.box);
         box->setFocus(Qt::OtherFocusReason);
+        // Not selectAll(), which lays the whole text out again.
         if (report.unreadLength > 0)
             box->setSelection(int(report.unreadFrom), int(report.unreadLength));
         else
-            box->selectAll();
+            box->setSelection(0, int(box->text().size()));
         break;
     }
     case calculation::CalculateOutcome::QuantityMissing:

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void readingBelongsToItsText();
     void focusAfterMessage_data();
     void focusAfterMessage();
+    void clickDrawsTheBoxItReturnsToOnce();
     void menuCommands();
     void menuBarShowsItsItems();
     void labelClicks_data();
@@ -650,6 +651,40 @@ void TestWindow::focusAfterMessage()
              focus < 0 ? static_cast<QWidget *>(m_fixture->button()) : box(Box(focus)));
     if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
         QCOMPARE(edit->selectedText(), selected);
+}
+
+// A mouse click that sends the keyboard back to the box it came from draws
+// that box once, as a box holding a long text takes long to draw; while
+// the message shows, the keyboard is on the button as after a key press.
+void TestWindow::clickDrawsTheBoxItReturnsToOnce()
+{
+    box(Box::UnitPrice)->setText(u"¥59×2"_qs);
+    box(Box::Quantity)->setText(u"3"_qs);
+    box(Box::Rate)->setText(u"9"_qs);
+    box(Box::UnitPrice)->setFocus();
+    QWidget *focusBehindTheBox = nullptr;
+    m_services->whileBoxShows = [&] { focusBehindTheBox = QApplication::focusWidget(); };
+    auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    settle();
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    box(Box::UnitPrice)->installEventFilter(&counter);
+    QTest::mouseClick(m_fixture->button(), Qt::LeftButton);
+    settle();
+    QCOMPARE(focusBehindTheBox, m_fixture->button());
+    QCOMPARE(QApplication::focusWidget(), box(Box::UnitPrice));
+    QCOMPARE(box(Box::UnitPrice)->selectedText(), u"¥59×2"_qs);
+    QCOMPARE(counter.paints, 1);
 }
 
 // Each command runs once the click that chose it has been handled, the
