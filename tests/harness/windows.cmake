@@ -8,7 +8,7 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine)
 endif()
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "run-under-wine$")
-  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --prefix ${PROJECT_BINARY_DIR}/wine)
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --prefix ${PROJECT_BINARY_DIR}/wine --suite)
 endif()
 
 # A stand-in for explorer.exe that records how it was started. Windows looks
