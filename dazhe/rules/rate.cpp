@@ -106,6 +106,15 @@ bool isLatinLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+// A rule of one tier, the tier moved in: a list written in braces would be
+// copied, tier by tier of a long line of them.
+Tiers oneTier(Reduction &&tier)
+{
+    Tiers tiers;
+    tiers.tiers.push_back(std::move(tier));
+    return tiers;
+}
+
 // Which rules side by side are tiers of one choice: rules of the amount
 // (满300减40, 满500打9折) with each other, rules of the count of items
 // (满2件9折, 满2件减20) with each other.
@@ -547,7 +556,7 @@ std::optional<Step> Reader::reduction(bool forEachWhole)
     }
     Reduction reduction{*threshold, *amountOff, forEachWhole, std::nullopt, std::nullopt};
     modifiers(reduction);
-    return Tiers{{std::move(reduction)}};
+    return oneTier(std::move(reduction));
 }
 
 // 上不封顶 and the caps after a reduction, in brackets too: （最高减200）,
@@ -630,7 +639,7 @@ Step Reader::coupon(const Number &off)
     if (take(Word::Full)) {
         if (std::optional<Number> threshold = amount();
             threshold && take(Word::Usable) && (!open || take(Word::Close)))
-            return Tiers{{Reduction{*threshold, off, false, std::nullopt, std::nullopt}}};
+            return oneTier(Reduction{*threshold, off, false, std::nullopt, std::nullopt});
     }
     m_at = start;
     return AmountOff{off};
@@ -691,7 +700,7 @@ std::optional<Step> Reader::stepAt(bool first)
             if (b && !b->value.isZero() && !b->value.isNegative() && a->value > b->value) {
                 Reduction reduction{*a, *b, false, std::nullopt, std::nullopt};
                 modifiers(reduction);
-                return Tiers{{std::move(reduction)}};
+                return oneTier(std::move(reduction));
             }
         } else if (take(Word::Coupon)) {
             return coupon(magnitude(*a));

@@ -214,15 +214,20 @@ struct Hint
 
 // The nearest threshold not reached of tiers that would take more off:
 // another tier (还差49元可减10元), or the next whole of a 每满 rule
-// (还差10元可再减15元).
+// (还差10元可再减15元). Only the nearest is put in words, once it is found.
 Hint missingTier(const Decimal &amount, const std::optional<Decimal> &after, const Tiers &tiers,
                  const Decimal &scale)
 {
     const Decimal off = after ? amount - *after : Decimal();
-    Hint nearest;
-    auto offer = [&](const Decimal &need, const QString &text) {
-        if (!nearest.need || need < *nearest.need)
-            nearest = {text.arg(shown(inGoods(need, scale))), need};
+    std::optional<Decimal> need;
+    Decimal more;
+    bool again = false;
+    auto offer = [&](Decimal &&needed, auto &&moreOff, bool anotherWhole) {
+        if (!need || needed < *need) {
+            need = std::move(needed);
+            more = moreOff();
+            again = anotherWhole;
+        }
     };
     for (const Reduction &tier : tiers.tiers) {
         const Decimal &threshold = tier.threshold.value;
@@ -233,16 +238,18 @@ Hint missingTier(const Decimal &amount, const std::optional<Decimal> &after, con
                 nextOff = tier.cap->value;
             if ((tier.times && next > Decimal(*tier.times)) || !(nextOff > off))
                 continue;
-            const QString more = next > Decimal(1)
-                                     ? QCoreApplication::translate("rules", "还差%1元可再减%2元")
-                                     : QCoreApplication::translate("rules", "还差%1元可减%2元");
-            offer(threshold * next - amount, more.arg(u"%1"_qs, shown(nextOff - off)));
+            offer(
+                threshold * next - amount, [&] { return nextOff - off; }, next > Decimal(1));
         } else if (amount < threshold && tier.amountOff.value > off) {
-            offer(threshold - amount, QCoreApplication::translate("rules", "还差%1元可减%2元")
-                                          .arg(u"%1"_qs, shown(tier.amountOff)));
+            offer(
+                threshold - amount, [&] { return tier.amountOff.value; }, false);
         }
     }
-    return nearest;
+    if (!need)
+        return {};
+    const QString text = again ? QCoreApplication::translate("rules", "还差%1元可再减%2元")
+                               : QCoreApplication::translate("rules", "还差%1元可减%2元");
+    return {text.arg(shown(inGoods(*need, scale)), shown(more)), std::move(need)};
 }
 
 Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const Step &step,
