@@ -136,13 +136,27 @@ Family familyOf(const Step &step)
     return Family::None;
 }
 
+// Room for the tiers a line of them may still hold: as many as the rest of
+// the text makes at the length of those read so far, and at least as many
+// again, so that a long line is moved once or twice as it grows rather
+// than at every doubling.
+void makeRoom(std::vector<Reduction> &tiers, qsizetype read, qsizetype rest)
+{
+    if (tiers.size() < tiers.capacity())
+        return;
+    const auto each = std::max<qsizetype>(read / qsizetype(tiers.size() + 1), 1);
+    tiers.reserve(tiers.size() + std::max(tiers.size(), std::size_t(rest / each) + 1));
+}
+
 // Takes the next rule into the one before where they are tiers of one
-// choice; whether it did.
-bool merge(Step &before, Step &next)
+// choice; whether it did. Read is how much of the text the two took, rest
+// how much follows them.
+bool merge(Step &before, Step &next, qsizetype read, qsizetype rest)
 {
     auto *tiers = std::get_if<Tiers>(&before);
     auto *more = std::get_if<Tiers>(&next);
     if (tiers && more) {
+        makeRoom(tiers->tiers, read, rest);
         for (Reduction &tier : more->tiers)
             tiers->tiers.push_back(std::move(tier));
         return true;
@@ -800,6 +814,8 @@ std::optional<Rate> Reader::read(QStringView original)
     const bool plain = first && m_plain && std::holds_alternative<Tenths>(*first);
     if (first)
         rate.steps.push_back(std::move(*first));
+    // Where the last step began.
+    qsizetype lastFrom = firstStart;
     while (m_at < m_text.size() && !m_refused) {
         const qsizetype start = m_at;
         // A number's reading takes the spaces after it.
@@ -810,7 +826,9 @@ std::optional<Rate> Reader::read(QStringView original)
         skipSeparators();
         const qsizetype stepStart = m_at;
         std::optional<Step> next = step(false);
-        if (next && (joined || !merge(rate.steps.back(), *next))) {
+        if (next
+            && (joined
+                || !merge(rate.steps.back(), *next, m_at - lastFrom, m_text.size() - m_at))) {
             // Rules side by side are steps as if joined by 再; a plain
             // number is no rule (8 5折).
             if (joined || (apart && !plain)) {
@@ -819,6 +837,7 @@ std::optional<Rate> Reader::read(QStringView original)
                     break;
                 }
                 rate.steps.push_back(std::move(*next));
+                lastFrom = stepStart;
                 continue;
             }
         } else if (next) {
