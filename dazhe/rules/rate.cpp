@@ -46,9 +46,17 @@ int wholeNumberAt(QStringView text, qsizetype &end, int limit)
     return value;
 }
 
+// Whether the character is white space. Qt asks its tables of every
+// character past Latin-1, the Chinese of a rule among them; none past the
+// ideographic space is one.
+bool isSpace(QChar c)
+{
+    return c.unicode() <= u'\u3000' && c.isSpace();
+}
+
 bool isSeparator(QChar c)
 {
-    return c.isSpace() || c == u'，' || c == u',' || c == u'、' || c == u'；' || c == u';'
+    return isSpace(c) || c == u'，' || c == u',' || c == u'、' || c == u'；' || c == u';'
            || c == u'/' || c == u'。';
 }
 
@@ -184,7 +192,7 @@ private:
     QStringView rest() const { return m_text.sliced(m_at); }
     void skipSpace()
     {
-        while (m_at < m_text.size() && m_text[m_at].isSpace())
+        while (m_at < m_text.size() && isSpace(m_text[m_at]))
             ++m_at;
     }
     bool skipSeparators()
@@ -374,7 +382,7 @@ std::optional<Number> Reader::rate(bool unitRequired)
     qsizetype end = m_at;
     const int value = wholeNumberAt(m_text, end, 100);
     const qsizetype digitsEnd = end;
-    while (end < m_text.size() && m_text[end].isSpace())
+    while (end < m_text.size() && isSpace(m_text[end]))
         ++end;
     if (value >= 11 && value <= 99 && digitsEnd > m_at && end < m_text.size()
         && m_text[end] == u'折') {
@@ -543,7 +551,7 @@ std::optional<Step> Reader::englishOffer()
 // rate (满1000元8.8折, 满800享9折) or a percentage off (满300减10%).
 std::optional<Step> Reader::reduction(bool forEachWhole)
 {
-    const std::optional<Number> threshold = amount();
+    std::optional<Number> threshold = amount();
     if (!threshold)
         return std::nullopt;
     skipSpace();
@@ -558,7 +566,7 @@ std::optional<Step> Reader::reduction(bool forEachWhole)
     }
     skipSpace();
     const qsizetype offStart = m_at;
-    const std::optional<Number> amountOff = amount();
+    std::optional<Number> amountOff = amount();
     if (!amountOff)
         return std::nullopt;
     if (take(Word::Percent)) {
@@ -568,7 +576,8 @@ std::optional<Step> Reader::reduction(bool forEachWhole)
         }
         return percentOff(*amountOff, offStart, *threshold);
     }
-    Reduction reduction{*threshold, *amountOff, forEachWhole, std::nullopt, std::nullopt};
+    Reduction reduction{std::move(*threshold), std::move(*amountOff), forEachWhole, std::nullopt,
+                        std::nullopt};
     modifiers(reduction);
     return oneTier(std::move(reduction));
 }
@@ -764,7 +773,7 @@ bool Reader::note(Rate &rate, QStringView original)
 // (95着, a slip for 95折) or an English word of offers (2 for).
 bool Reader::unknownWordAt(qsizetype at) const
 {
-    while (at < m_text.size() && m_text[at].isSpace())
+    while (at < m_text.size() && isSpace(m_text[at]))
         ++at;
     if (at == m_text.size())
         return false;
@@ -819,7 +828,7 @@ std::optional<Rate> Reader::read(QStringView original)
     while (m_at < m_text.size() && !m_refused) {
         const qsizetype start = m_at;
         // A number's reading takes the spaces after it.
-        const bool apart = (m_at > 0 && m_text[m_at - 1].isSpace()) | skipSeparators();
+        const bool apart = (m_at > 0 && isSpace(m_text[m_at - 1])) | skipSeparators();
         if (note(rate, original))
             continue;
         const bool joined = take(Word::Joiner);
