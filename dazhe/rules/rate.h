@@ -5,12 +5,12 @@
 #pragma once
 
 #include "numbers/numbertext.h"
+#include "numbers/seldom.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -23,35 +23,6 @@ void visitGiven(const Given &number, Visit &visit)
     if (number)
         visit(*number);
 }
-
-// An optional value held on the heap, for a field most rules leave empty:
-// each of a long line of tiers then carries a pointer, not the room of the
-// value.
-template<typename T>
-class Seldom
-{
-public:
-    Seldom() = default;
-    Seldom(std::nullopt_t) {}
-    Seldom(std::optional<T> &&value)
-        : m_value(value ? std::make_unique<T>(std::move(*value)) : nullptr)
-    {}
-    Seldom(const Seldom &other) : m_value(other ? std::make_unique<T>(*other) : nullptr) {}
-    Seldom(Seldom &&) noexcept = default;
-    Seldom &operator=(const Seldom &other)
-    {
-        m_value = other ? std::make_unique<T>(*other) : nullptr;
-        return *this;
-    }
-    Seldom &operator=(Seldom &&) noexcept = default;
-
-    explicit operator bool() const { return m_value != nullptr; }
-    const T &operator*() const { return *m_value; }
-    const T *operator->() const { return m_value.get(); }
-
-private:
-    std::unique_ptr<T> m_value;
-};
 
 // A rate in tenths: 7 means pay 70 %. With a threshold (满1000元8.8折) it
 // applies only to an amount of at least the threshold.
@@ -78,7 +49,7 @@ struct Reduction
     numbers::Number threshold; // A
     numbers::Number amountOff; // B
     bool forEachWhole = false;
-    Seldom<numbers::Number> cap;
+    numbers::Seldom<numbers::Number> cap;
     std::optional<int> times;
 
     template<typename Visit>

@@ -645,6 +645,12 @@ void TestNumberText::longTexts()
     QCOMPARE(exact(third->value), u"3."_qs + QString(keptDigits - 1, u'3') + u"E-01"_qs);
     QCOMPARE(exact(*third->beyond - third->value), u"1E-320"_qs);
     QCOMPARE(numbers::toText(third->value), u"0.333333333333333"_qs);
+    // A copy holds an other end of its own.
+    Number copy = *third;
+    copy.beyond = Decimal(1);
+    QCOMPARE(exact(*third->beyond - third->value), u"1E-320"_qs);
+    copy = *third;
+    QCOMPARE(exact(*copy.beyond), exact(*third->beyond));
     // Below zero the range runs the other way.
     const std::optional<Number> minus = numbers::toNumber(u"-0."_qs + QString(400, u'7'));
     QVERIFY(minus && minus->beyond);
