@@ -678,6 +678,12 @@ void TestCalculation::reading_data()
     QTest::newRow("option that would leave less")
         << spent(u"150"_qs, u"满100减10，满200打8折"_qs)
         << u"满100元减10元、满200元打8折；还差50元可打8折"_qs;
+    QTest::newRow("nearest rate tier named, not the first")
+        << spent(u"100"_qs, u"满500打9折，满300打8折，满400打7折"_qs)
+        << u"满500元打9折、满300元打8折、满400元打7折；还差200元可打8折"_qs;
+    QTest::newRow("tier named among rate tiers")
+        << spent(u"100"_qs, u"满200打9折，满150减40"_qs)
+        << u"满200元打9折、满150元减40元；还差50元可减40元"_qs;
     QTest::newRow("many rate tiers")
         << spent(u"10"_qs, u"满1打9折，满2打8折，满3打7折，满4打6折"_qs)
         << u"满1元打9折、满2元打8折、满3元打7折等4档"_qs;
