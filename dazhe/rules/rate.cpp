@@ -209,21 +209,12 @@ private:
         m_at += static_cast<qsizetype>(word.size());
         return true;
     }
-    // The first word of the kind that stands at the place. Most words
-    // differ from the text in their first character, which a text of many
-    // rules asks most.
+    // The first word of the kind that stands at the place.
     bool take(Word kind)
     {
-        if (m_at == m_text.size())
-            return false;
-        char16_t first = m_text[m_at].unicode();
-        if (first >= u'A' && first <= u'Z')
-            first = char16_t(first - u'A' + u'a');
-        for (const RuleWord &word : words(kind)) {
-            if (word.text.front() == first && take(word.text))
-                return true;
-        }
-        return false;
+        const std::size_t length = wordAt(kind, utf16(rest()));
+        m_at += static_cast<qsizetype>(length);
+        return length > 0;
     }
     // The reading cannot go on from the place: the rate box is refused
     // with the text from there.
