@@ -144,11 +144,12 @@ Family familyOf(const Step &step)
     return Family::None;
 }
 
-// Room for the tiers a line of them may still hold: as many as the rest of
-// the text makes at the length of those read so far, and at least as many
-// again, so that a long line is moved once or twice as it grows rather
-// than at every doubling.
-void makeRoom(std::vector<Reduction> &tiers, qsizetype read, qsizetype rest)
+// Room for the tiers (or a choice's options) a line of them may still
+// hold: as many as the rest of the text makes at the length of those read
+// so far, and at least as many again, so that a long line is moved once or
+// twice as it grows rather than at every doubling.
+template<typename Tier>
+void makeRoom(std::vector<Tier> &tiers, qsizetype read, qsizetype rest)
 {
     if (tiers.size() < tiers.capacity())
         return;
@@ -172,9 +173,15 @@ bool merge(Step &before, Step &next, qsizetype read, qsizetype rest)
     const Family family = familyOf(before);
     if (family == Family::None || familyOf(next) != family)
         return false;
-    if (!std::holds_alternative<Choice>(before))
-        before = Choice{{std::move(before)}};
-    std::get<Choice>(before).options.push_back(std::move(next));
+    if (!std::holds_alternative<Choice>(before)) {
+        // Moved in, not copied out of a braced list: it may be a long line of tiers.
+        Choice choice;
+        choice.options.push_back(std::move(before));
+        before = std::move(choice);
+    }
+    std::vector<Step> &options = std::get<Choice>(before).options;
+    makeRoom(options, read, rest);
+    options.push_back(std::move(next));
     return true;
 }
 
