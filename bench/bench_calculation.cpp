@@ -757,6 +757,18 @@ void tiersOfLongOffs(benchmark::State &state)
 }
 BENCHMARK(tiersOfLongOffs)->Apply(longInputs);
 
+// 满300减40， over and over, as a shop's line of tiers pasted many times,
+// after a unit price and a quantity whose amount reaches none of them:
+// every tier read and tried, and the nearest named in the reading.
+void repeatedTier(benchmark::State &state)
+{
+    const auto length = static_cast<qsizetype>(state.range(0));
+    const QString tier = QStringLiteral("满300减40，");
+    clickOnLong(state, {QStringLiteral("19.99"), QStringLiteral("3"), QString(), QString(),
+                        QString(), tier.repeated(length / tier.size())});
+}
+BENCHMARK(repeatedTier)->Apply(longInputs);
+
 } // namespace
 
 BENCHMARK_MAIN();

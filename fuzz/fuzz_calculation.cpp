@@ -168,8 +168,8 @@ bool tierOff(const cpp_rational &amount, const rules::Reduction &tier,
     if (tier.times && times > *tier.times)
         times = *tier.times;
     off = each * times;
-    if (tier.cap && *off > rational(tier.cap))
-        off = rational(tier.cap);
+    if (tier.cap && *off > fraction(tier.cap->value))
+        off = fraction(tier.cap->value);
     return true;
 }
 

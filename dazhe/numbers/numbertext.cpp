@@ -418,10 +418,46 @@ QStringView afterSpace(QStringView text)
     return text.sliced(start);
 }
 
+namespace {
+
+// The length of the short plain number (plainValue's) the text begins
+// with where nothing after it could go on with the number or multiply it
+// (满300减40: the 300), or 0: a text of many numbers, such as the rate
+// box's tiers, reads each of them the short way.
+qsizetype plainPrefix(QStringView text)
+{
+    const auto *units = reinterpret_cast<const char16_t *>(text.utf16());
+    const auto size = static_cast<std::size_t>(std::min(text.size(), plainDigits + 2));
+    std::size_t end = runEnd(units, size, 0, isAsciiDigit);
+    if (end == 0)
+        return 0;
+    if (end < size && units[end] == u'.') {
+        const std::size_t fraction = runEnd(units, size, end + 1, isAsciiDigit);
+        if (fraction == end + 1)
+            return 0;
+        end = fraction;
+    }
+    const auto length = static_cast<qsizetype>(end);
+    if (length == text.size() || length > plainDigits + 1 || multiplierAt(text.sliced(length)))
+        return 0;
+    // A comma ends the number unless digits follow it, which may group
+    // thousands (满300减40，满500减80: the 40).
+    const char next = asciiForm(text[length]);
+    const bool comma =
+        next == ',' && (length + 1 == text.size() || digitValue(text[length + 1]) < 0);
+    return next == 0 || comma ? length : 0;
+}
+
+} // namespace
+
 Reading readNumber(QStringView text, Precision precision)
 {
     if (std::optional<Decimal> plain = plainValue(text))
         return {Number{std::move(*plain), std::nullopt}, text.size()};
+    if (const qsizetype length = plainPrefix(text)) {
+        if (std::optional<Decimal> plain = plainValue(text.first(length)))
+            return {Number{std::move(*plain), std::nullopt}, length};
+    }
     QStringView rest = afterSpace(text);
     rest = afterSpace(rest.sliced(labelLength(rest)));
     const char sign = rest.isEmpty() ? 0 : asciiForm(rest.front());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "numbers/decimal.h"
+#include "numbers/seldom.h"
 
 #include <QString>
 #include <QStringView>
@@ -29,7 +30,7 @@ inline constexpr int keptDigits = 320;
 struct Number
 {
     Decimal value;
-    std::optional<Decimal> beyond; // nothing when the value is exact
+    Seldom<Decimal> beyond; // nothing when the value is exact
 };
 
 // The number the text begins with, as shop pages print prices: after

@@ -46,9 +46,17 @@ int wholeNumberAt(QStringView text, qsizetype &end, int limit)
     return value;
 }
 
+// Whether the character is white space. Qt asks its tables of every
+// character past Latin-1, the Chinese of a rule among them; none past the
+// ideographic space is one.
+bool isSpace(QChar c)
+{
+    return c.unicode() <= u'\u3000' && c.isSpace();
+}
+
 bool isSeparator(QChar c)
 {
-    return c.isSpace() || c == u'，' || c == u',' || c == u'、' || c == u'；' || c == u';'
+    return isSpace(c) || c == u'，' || c == u',' || c == u'、' || c == u'；' || c == u';'
            || c == u'/' || c == u'。';
 }
 
@@ -106,6 +114,15 @@ bool isLatinLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+// A rule of one tier, the tier moved in: a list written in braces would be
+// copied, tier by tier of a long line of them.
+Tiers oneTier(Reduction &&tier)
+{
+    Tiers tiers;
+    tiers.tiers.push_back(std::move(tier));
+    return tiers;
+}
+
 // Which rules side by side are tiers of one choice: rules of the amount
 // (满300减40, 满500打9折) with each other, rules of the count of items
 // (满2件9折, 满2件减20) with each other.
@@ -127,13 +144,28 @@ Family familyOf(const Step &step)
     return Family::None;
 }
 
+// Room for the tiers (or a choice's options) a line of them may still
+// hold: as many as the rest of the text makes at the length of those read
+// so far, and at least as many again, so that a long line is moved once or
+// twice as it grows rather than at every doubling.
+template<typename Tier>
+void makeRoom(std::vector<Tier> &tiers, qsizetype read, qsizetype rest)
+{
+    if (tiers.size() < tiers.capacity())
+        return;
+    const auto each = std::max<qsizetype>(read / qsizetype(tiers.size() + 1), 1);
+    tiers.reserve(tiers.size() + std::max(tiers.size(), std::size_t(rest / each) + 1));
+}
+
 // Takes the next rule into the one before where they are tiers of one
-// choice; whether it did.
-bool merge(Step &before, Step &next)
+// choice; whether it did. Read is how much of the text the two took, rest
+// how much follows them.
+bool merge(Step &before, Step &next, qsizetype read, qsizetype rest)
 {
     auto *tiers = std::get_if<Tiers>(&before);
     auto *more = std::get_if<Tiers>(&next);
     if (tiers && more) {
+        makeRoom(tiers->tiers, read, rest);
         for (Reduction &tier : more->tiers)
             tiers->tiers.push_back(std::move(tier));
         return true;
@@ -141,9 +173,15 @@ bool merge(Step &before, Step &next)
     const Family family = familyOf(before);
     if (family == Family::None || familyOf(next) != family)
         return false;
-    if (!std::holds_alternative<Choice>(before))
-        before = Choice{{std::move(before)}};
-    std::get<Choice>(before).options.push_back(std::move(next));
+    if (!std::holds_alternative<Choice>(before)) {
+        // Moved in, not copied out of a braced list: it may be a long line of tiers.
+        Choice choice;
+        choice.options.push_back(std::move(before));
+        before = std::move(choice);
+    }
+    std::vector<Step> &options = std::get<Choice>(before).options;
+    makeRoom(options, read, rest);
+    options.push_back(std::move(next));
     return true;
 }
 
@@ -161,7 +199,7 @@ private:
     QStringView rest() const { return m_text.sliced(m_at); }
     void skipSpace()
     {
-        while (m_at < m_text.size() && m_text[m_at].isSpace())
+        while (m_at < m_text.size() && isSpace(m_text[m_at]))
             ++m_at;
     }
     bool skipSeparators()
@@ -178,21 +216,12 @@ private:
         m_at += static_cast<qsizetype>(word.size());
         return true;
     }
-    // The first word of the kind that stands at the place. Most words
-    // differ from the text in their first character, which a text of many
-    // rules asks most.
+    // The first word of the kind that stands at the place.
     bool take(Word kind)
     {
-        if (m_at == m_text.size())
-            return false;
-        char16_t first = m_text[m_at].unicode();
-        if (first >= u'A' && first <= u'Z')
-            first = char16_t(first - u'A' + u'a');
-        for (const RuleWord &word : words(kind)) {
-            if (word.text.front() == first && take(word.text))
-                return true;
-        }
-        return false;
+        const std::size_t length = wordAt(kind, utf16(rest()));
+        m_at += static_cast<qsizetype>(length);
+        return length > 0;
     }
     // The reading cannot go on from the place: the rate box is refused
     // with the text from there.
@@ -351,7 +380,7 @@ std::optional<Number> Reader::rate(bool unitRequired)
     qsizetype end = m_at;
     const int value = wholeNumberAt(m_text, end, 100);
     const qsizetype digitsEnd = end;
-    while (end < m_text.size() && m_text[end].isSpace())
+    while (end < m_text.size() && isSpace(m_text[end]))
         ++end;
     if (value >= 11 && value <= 99 && digitsEnd > m_at && end < m_text.size()
         && m_text[end] == u'折') {
@@ -520,7 +549,7 @@ std::optional<Step> Reader::englishOffer()
 // rate (满1000元8.8折, 满800享9折) or a percentage off (满300减10%).
 std::optional<Step> Reader::reduction(bool forEachWhole)
 {
-    const std::optional<Number> threshold = amount();
+    std::optional<Number> threshold = amount();
     if (!threshold)
         return std::nullopt;
     skipSpace();
@@ -535,7 +564,7 @@ std::optional<Step> Reader::reduction(bool forEachWhole)
     }
     skipSpace();
     const qsizetype offStart = m_at;
-    const std::optional<Number> amountOff = amount();
+    std::optional<Number> amountOff = amount();
     if (!amountOff)
         return std::nullopt;
     if (take(Word::Percent)) {
@@ -545,9 +574,10 @@ std::optional<Step> Reader::reduction(bool forEachWhole)
         }
         return percentOff(*amountOff, offStart, *threshold);
     }
-    Reduction reduction{*threshold, *amountOff, forEachWhole, std::nullopt, std::nullopt};
+    Reduction reduction{std::move(*threshold), std::move(*amountOff), forEachWhole, std::nullopt,
+                        std::nullopt};
     modifiers(reduction);
-    return Tiers{{std::move(reduction)}};
+    return oneTier(std::move(reduction));
 }
 
 // 上不封顶 and the caps after a reduction, in brackets too: （最高减200）,
@@ -630,7 +660,7 @@ Step Reader::coupon(const Number &off)
     if (take(Word::Full)) {
         if (std::optional<Number> threshold = amount();
             threshold && take(Word::Usable) && (!open || take(Word::Close)))
-            return Tiers{{Reduction{*threshold, off, false, std::nullopt, std::nullopt}}};
+            return oneTier(Reduction{*threshold, off, false, std::nullopt, std::nullopt});
     }
     m_at = start;
     return AmountOff{off};
@@ -691,7 +721,7 @@ std::optional<Step> Reader::stepAt(bool first)
             if (b && !b->value.isZero() && !b->value.isNegative() && a->value > b->value) {
                 Reduction reduction{*a, *b, false, std::nullopt, std::nullopt};
                 modifiers(reduction);
-                return Tiers{{std::move(reduction)}};
+                return oneTier(std::move(reduction));
             }
         } else if (take(Word::Coupon)) {
             return coupon(magnitude(*a));
@@ -741,7 +771,7 @@ bool Reader::note(Rate &rate, QStringView original)
 // (95着, a slip for 95折) or an English word of offers (2 for).
 bool Reader::unknownWordAt(qsizetype at) const
 {
-    while (at < m_text.size() && m_text[at].isSpace())
+    while (at < m_text.size() && isSpace(m_text[at]))
         ++at;
     if (at == m_text.size())
         return false;
@@ -791,17 +821,21 @@ std::optional<Rate> Reader::read(QStringView original)
     const bool plain = first && m_plain && std::holds_alternative<Tenths>(*first);
     if (first)
         rate.steps.push_back(std::move(*first));
+    // Where the last step began.
+    qsizetype lastFrom = firstStart;
     while (m_at < m_text.size() && !m_refused) {
         const qsizetype start = m_at;
         // A number's reading takes the spaces after it.
-        const bool apart = (m_at > 0 && m_text[m_at - 1].isSpace()) | skipSeparators();
+        const bool apart = (m_at > 0 && isSpace(m_text[m_at - 1])) | skipSeparators();
         if (note(rate, original))
             continue;
         const bool joined = take(Word::Joiner);
         skipSeparators();
         const qsizetype stepStart = m_at;
         std::optional<Step> next = step(false);
-        if (next && (joined || !merge(rate.steps.back(), *next))) {
+        if (next
+            && (joined
+                || !merge(rate.steps.back(), *next, m_at - lastFrom, m_text.size() - m_at))) {
             // Rules side by side are steps as if joined by 再; a plain
             // number is no rule (8 5折).
             if (joined || (apart && !plain)) {
@@ -810,6 +844,7 @@ std::optional<Rate> Reader::read(QStringView original)
                     break;
                 }
                 rate.steps.push_back(std::move(*next));
+                lastFrom = stepStart;
                 continue;
             }
         } else if (next) {

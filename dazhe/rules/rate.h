@@ -5,6 +5,7 @@
 #pragma once
 
 #include "numbers/numbertext.h"
+#include "numbers/seldom.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,8 @@
 
 namespace rules {
 
-template<typename Visit>
-void visitGiven(const std::optional<numbers::Number> &number, Visit &visit)
+template<typename Given, typename Visit>
+void visitGiven(const Given &number, Visit &visit)
 {
     if (number)
         visit(*number);
@@ -48,7 +49,7 @@ struct Reduction
     numbers::Number threshold; // A
     numbers::Number amountOff; // B
     bool forEachWhole = false;
-    std::optional<numbers::Number> cap;
+    numbers::Seldom<numbers::Number> cap;
     std::optional<int> times;
 
     template<typename Visit>

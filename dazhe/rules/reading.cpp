@@ -204,25 +204,33 @@ Decimal inGoods(const Decimal &shortfall, const Decimal &scale)
     return cents * cent;
 }
 
-// What more reaches a threshold: its words, and for a threshold of the
-// amount, how much more of it.
+// What more reaches a threshold: whether anything does, its words where
+// they are asked for, and for a threshold of the amount, how much more of
+// it.
 struct Hint
 {
+    bool given = false;
     QString words;
     std::optional<Decimal> need;
 };
 
 // The nearest threshold not reached of tiers that would take more off:
 // another tier (还差49元可减10元), or the next whole of a 每满 rule
-// (还差10元可再减15元).
+// (还差10元可再减15元). Only the nearest is put in words, once it is found,
+// and only where worded.
 Hint missingTier(const Decimal &amount, const std::optional<Decimal> &after, const Tiers &tiers,
-                 const Decimal &scale)
+                 const Decimal &scale, bool worded)
 {
     const Decimal off = after ? amount - *after : Decimal();
-    Hint nearest;
-    auto offer = [&](const Decimal &need, const QString &text) {
-        if (!nearest.need || need < *nearest.need)
-            nearest = {text.arg(shown(inGoods(need, scale))), need};
+    std::optional<Decimal> need;
+    Decimal more;
+    bool again = false;
+    auto offer = [&](Decimal &&needed, auto &&moreOff, bool anotherWhole) {
+        if (!need || needed < *need) {
+            need = std::move(needed);
+            more = moreOff();
+            again = anotherWhole;
+        }
     };
     for (const Reduction &tier : tiers.tiers) {
         const Decimal &threshold = tier.threshold.value;
@@ -233,39 +241,47 @@ Hint missingTier(const Decimal &amount, const std::optional<Decimal> &after, con
                 nextOff = tier.cap->value;
             if ((tier.times && next > Decimal(*tier.times)) || !(nextOff > off))
                 continue;
-            const QString more = next > Decimal(1)
-                                     ? QCoreApplication::translate("rules", "还差%1元可再减%2元")
-                                     : QCoreApplication::translate("rules", "还差%1元可减%2元");
-            offer(threshold * next - amount, more.arg(u"%1"_qs, shown(nextOff - off)));
+            offer(
+                threshold * next - amount, [&] { return nextOff - off; }, next > Decimal(1));
         } else if (amount < threshold && tier.amountOff.value > off) {
-            offer(threshold - amount, QCoreApplication::translate("rules", "还差%1元可减%2元")
-                                          .arg(u"%1"_qs, shown(tier.amountOff)));
+            offer(
+                threshold - amount, [&] { return tier.amountOff.value; }, false);
         }
     }
-    return nearest;
+    if (!need)
+        return {};
+    if (!worded)
+        return {true, {}, std::move(need)};
+    const QString text = again ? QCoreApplication::translate("rules", "还差%1元可再减%2元")
+                               : QCoreApplication::translate("rules", "还差%1元可减%2元");
+    return {true, text.arg(shown(inGoods(*need, scale)), shown(more)), std::move(need)};
 }
 
 Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const Step &step,
-             const Decimal &scale, const rules::Items &items, const rules::Corner &at);
+             const Decimal &scale, const rules::Items &items, const rules::Corner &at,
+             bool worded = true);
 
 // Of a choice's options, the nearest one not reached that, once reached,
 // leaves the least of them all (满100减50，满200打9折 at 150 names none:
 // 9折 on 200 leaves more than 50 off); a count of items first. Only the
-// few nearest are tried, each against the whole choice, so that a long
-// choice is described in linear time.
+// few nearest are tried, each against the whole choice, and only the one
+// named is put in words, so that a long choice is described in linear time.
 Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice,
                    const Decimal &scale, const rules::Items &items, const rules::Corner &at)
 {
-    std::vector<std::pair<Hint, const Step *>> hints;
-    for (const Step &option : choice.options) {
+    auto missingFrom = [&](const Step &option, bool worded) {
         const std::optional<Decimal> after = std::holds_alternative<Tiers>(option)
                                                  ? rules::afterStep(amount, option, items, at)
                                                  : std::nullopt;
-        Hint hint = missing(amount, after, option, scale, items, at);
-        if (hint.words.isEmpty())
+        return missing(amount, after, option, scale, items, at, worded);
+    };
+    std::vector<std::pair<Hint, const Step *>> hints;
+    for (const Step &option : choice.options) {
+        Hint hint = missingFrom(option, false);
+        if (!hint.given)
             continue;
         if (!hint.need)
-            return hint;
+            return missingFrom(option, true);
         hints.emplace_back(std::move(hint), &option);
     }
     const auto tried = hints.begin() + std::ptrdiff_t(std::min(hints.size(), tiersNamed));
@@ -276,7 +292,7 @@ Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice
         const std::optional<Decimal> mine = rules::afterStep(reached, *hint->second, items, at);
         const std::optional<Decimal> least = rules::afterStep(reached, step, items, at);
         if (mine && least && *mine == *least)
-            return std::move(hint->first);
+            return missingFrom(*hint->second, true);
     }
     return {};
 }
@@ -286,20 +302,25 @@ Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice
 // rate, a count of items, a free item not taken. Where the steps before
 // leave a part of each yuan (scale), the amount is counted in goods. After
 // is what the step leaves of tiers, nothing where it could not be taken.
+// The words of a threshold of the amount are written only where worded; a
+// choice's and those of a count of items always are.
 Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const Step &step,
-             const Decimal &scale, const rules::Items &items, const rules::Corner &at)
+             const Decimal &scale, const rules::Items &items, const rules::Corner &at, bool worded)
 {
     if (const auto *tiers = std::get_if<Tiers>(&step))
-        return missingTier(amount, after, *tiers, scale);
+        return missingTier(amount, after, *tiers, scale, worded);
     if (const auto *choice = std::get_if<Choice>(&step))
         return missingOption(amount, step, *choice, scale, items, at);
     if (const auto *tenths = std::get_if<Tenths>(&step)) {
         if (!tenths->threshold || !(amount < tenths->threshold->value))
             return {};
-        const Decimal need = tenths->threshold->value - amount;
-        return {QCoreApplication::translate("rules", "还差%1元可打%2折")
+        Decimal need = tenths->threshold->value - amount;
+        if (!worded)
+            return {true, {}, std::move(need)};
+        return {true,
+                QCoreApplication::translate("rules", "还差%1元可打%2折")
                     .arg(shown(inGoods(need, scale)), shown(tenths->value)),
-                need};
+                std::move(need)};
     }
     const auto *offer = std::get_if<QuantityOffer>(&step);
     if (!offer || !items.quantity)
@@ -308,18 +329,21 @@ Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const S
     const Decimal count(offer->count);
     const bool short_ = quantity < count;
     if (offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && short_)
-        return {QCoreApplication::translate("rules", "还差%1件可打%2折")
+        return {true,
+                QCoreApplication::translate("rules", "还差%1件可打%2折")
                     .arg(shown(count - quantity), shown(*offer->tenths)),
                 {}};
     if (offer->kind == QuantityOffer::Kind::AtLeastOff && offer->price && short_)
-        return {QCoreApplication::translate("rules", "还差%1件可减%2元")
+        return {true,
+                QCoreApplication::translate("rules", "还差%1件可减%2元")
                     .arg(shown(count - quantity), shown(*offer->price)),
                 {}};
     if (offer->kind == QuantityOffer::Kind::Free) {
         const Decimal group(offer->count + offer->free);
         const Decimal left = quantity - group * quantity.wholeQuotient(group);
         if (left >= count)
-            return {QCoreApplication::translate("rules", "再拿%1件免费").arg(shown(group - left)),
+            return {true,
+                    QCoreApplication::translate("rules", "再拿%1件免费").arg(shown(group - left)),
                     {}};
     }
     return {};

@@ -244,6 +244,17 @@ constexpr std::array<std::size_t, kinds + 1> starts = [] {
     return at;
 }();
 
+// The kinds that have a word whose first character ends in the byte: no
+// word of the other kinds begins with a character that ends in it, which
+// tells most places of a text from most kinds at once.
+static_assert(kinds <= 64);
+constexpr std::array<std::uint64_t, 256> kindsByFirst = [] {
+    std::array<std::uint64_t, 256> by{};
+    for (const RuleWord &word : table)
+        by[word.text.front() & 0xff] |= std::uint64_t(1) << std::size_t(word.kind);
+    return by;
+}();
+
 // The first characters of the words that mark a rule.
 const std::bitset<0x10000> &markingFirsts()
 {
@@ -264,6 +275,22 @@ std::span<const RuleWord> words(Word kind)
 {
     const auto k = std::size_t(kind);
     return std::span<const RuleWord>(table).subspan(starts[k], starts[k + 1] - starts[k]);
+}
+
+std::size_t wordAt(Word kind, std::u16string_view text)
+{
+    if (text.empty())
+        return 0;
+    char16_t first = text.front();
+    if (first >= u'A' && first <= u'Z')
+        first = char16_t(first - u'A' + u'a');
+    if (((kindsByFirst[first & 0xff] >> std::size_t(kind)) & 1) == 0)
+        return 0;
+    for (const RuleWord &word : words(kind)) {
+        if (word.text.front() == first && beginsWith(text, word.text))
+            return word.text.size();
+    }
+    return 0;
 }
 
 bool beginsWith(std::u16string_view text, std::u16string_view word)

@@ -67,6 +67,10 @@ struct RuleWord
 // The words of a kind, longest first where one begins another.
 std::span<const RuleWord> words(Word kind);
 
+// The length of the first word of the kind the text begins with, as
+// beginsWith reads it, or 0.
+std::size_t wordAt(Word kind, std::u16string_view text);
+
 // Whether the text begins with the word: Latin letters in either case, and
 // a Latin word only where no letter follows it (off, not offer).
 bool beginsWith(std::u16string_view text, std::u16string_view word);

@@ -620,6 +620,14 @@ void TestCalculation::reading_data()
         << u"满99元减10元、满199元减30元；还差49元可减10元"_qs;
     QTest::newRow("many tiers") << spent(u"10"_qs, u"满1-0.1 满2-0.2 满3-0.3 满4-0.4"_qs)
                                 << u"满1元减0.1元、满2元减0.2元、满3元减0.3元等4档"_qs;
+    // Shorter and shorter tiers, so that the line outgrows the room made for
+    // it; the nearest stands last.
+    QString falling;
+    for (int threshold = 1000; threshold >= 20; --threshold)
+        falling += u"满%1减1，"_qs.arg(threshold);
+    QTest::newRow("long line of tiers")
+        << spent(u"10"_qs, falling)
+        << u"满1000元减1元、满999元减1元、满998元减1元等981档；还差10元可减1元"_qs;
     QTest::newRow("cap") << spent(u"900"_qs, u"每满300减40最多减80"_qs)
                          << u"每满300元减40元，最多减80元"_qs;
     QTest::newRow("threshold after a rate")
@@ -678,6 +686,12 @@ void TestCalculation::reading_data()
     QTest::newRow("option that would leave less")
         << spent(u"150"_qs, u"满100减10，满200打8折"_qs)
         << u"满100元减10元、满200元打8折；还差50元可打8折"_qs;
+    QTest::newRow("nearest rate tier named, not the first")
+        << spent(u"100"_qs, u"满500打9折，满300打8折，满400打7折"_qs)
+        << u"满500元打9折、满300元打8折、满400元打7折；还差200元可打8折"_qs;
+    QTest::newRow("tier named among rate tiers")
+        << spent(u"100"_qs, u"满200打9折，满150减40"_qs)
+        << u"满200元打9折、满150元减40元；还差50元可减40元"_qs;
     QTest::newRow("many rate tiers")
         << spent(u"10"_qs, u"满1打9折，满2打8折，满3打7折，满4打6折"_qs)
         << u"满1元打9折、满2元打8折、满3元打7折等4档"_qs;

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void boxReadingLongTexts();
     void plainNumbers_data();
     void plainNumbers();
+    void plainNumbersBeforeMore_data();
+    void plainNumbersBeforeMore();
     void beyondRange_data();
     void beyondRange();
     void longTexts();
@@ -432,6 +434,29 @@ void TestNumberText::boxReading()
     QCOMPARE(reading.found, !text.trimmed().isEmpty() && expected != u"0"_qs);
 }
 
+namespace {
+
+// The same coefficient and exponent, not only the same value.
+bool sameNumber(const std::optional<Number> &a, const std::optional<Number> &b)
+{
+    return a.has_value() == b.has_value()
+           && (!a
+               || (a->value.coefficient() == b->value.coefficient()
+                   && a->value.exponent() == b->value.exponent() && !a->beyond && !b->beyond));
+}
+
+// Whether the text's number reads as from the same text after a space,
+// which no short way takes, to the same number and as many characters.
+bool readsAsAfterSpace(const QString &text)
+{
+    const Reading reading = numbers::readNumber(text);
+    const Reading longReading = numbers::readNumber(u' ' + text);
+    return sameNumber(reading.number, longReading.number)
+           && reading.length + (longReading.length > 0 ? 1 : 0) == longReading.length;
+}
+
+} // namespace
+
 // Short plain numbers, the most typed text, are read the short way, and
 // read to exactly what the long way reads: here from the same text after a
 // space, which the short way does not take. At its edges: 18 digits and 19,
@@ -472,31 +497,69 @@ void TestNumberText::plainNumbers()
     QFETCH(bool, plain);
     QCOMPARE(numbers::plainValue(text).has_value(), plain);
     const QString longWay = u' ' + text;
-    // The same coefficient and exponent, not only the same value.
-    auto same = [](const std::optional<Number> &a, const std::optional<Number> &b) {
-        return a.has_value() == b.has_value()
-               && (!a
-                   || (a->value.coefficient() == b->value.coefficient()
-                       && a->value.exponent() == b->value.exponent() && !a->beyond && !b->beyond));
-    };
-    const Reading reading = numbers::readNumber(text);
-    const Reading longReading = numbers::readNumber(longWay);
-    QVERIFY(same(reading.number, longReading.number));
-    QCOMPARE(reading.length + (longReading.length > 0 ? 1 : 0), longReading.length);
+    QVERIFY(readsAsAfterSpace(text));
     if (plain)
-        QCOMPARE(exact(reading.number->value), exact(whole(text)));
+        QCOMPARE(exact(numbers::readNumber(text).number->value), exact(whole(text)));
     for (const auto box : {PriceBox::UnitPrice, PriceBox::Amount}) {
         const BoxReading price = numbers::readPrice(text, box);
         const BoxReading longPrice = numbers::readPrice(longWay, box);
-        QVERIFY(same(price.number, longPrice.number));
+        QVERIFY(sameNumber(price.number, longPrice.number));
         QCOMPARE(price.found, longPrice.found);
         QCOMPARE(price.unread, longPrice.unread);
     }
     const BoxReading quantity = numbers::readQuantity(text);
     const BoxReading longQuantity = numbers::readQuantity(longWay);
-    QVERIFY(same(quantity.number, longQuantity.number));
+    QVERIFY(sameNumber(quantity.number, longQuantity.number));
     QCOMPARE(quantity.found, longQuantity.found);
     QCOMPARE(quantity.unread, longQuantity.unread);
+}
+
+// A short plain number followed by more, as a rule's numbers are (满300减40，),
+// read the short way where nothing after it goes on with the number, and
+// to exactly what the long way reads: marks that go on with it or multiply
+// it, a comma that may group thousands and one that cannot, 18 digits and 19.
+void TestNumberText::plainNumbersBeforeMore_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("before a word") << u"300减40"_qs;
+    QTest::newRow("before a comma") << u"40，满500减80"_qs;
+    QTest::newRow("before an ASCII comma") << u"40,满"_qs;
+    QTest::newRow("comma last") << u"40，"_qs;
+    QTest::newRow("thousands") << u"1,299元"_qs;
+    QTest::newRow("full-width thousands") << u"40，５００元"_qs;
+    QTest::newRow("comma after places") << u"3.5,500"_qs;
+    QTest::newRow("fraction") << u"3.5折"_qs;
+    QTest::newRow("point before a word") << u"3.折"_qs;
+    QTest::newRow("second point") << u"3.5.6"_qs;
+    QTest::newRow("full-width point") << u"40．5元"_qs;
+    QTest::newRow("ideographic full stop") << u"40。"_qs;
+    QTest::newRow("ten thousand") << u"2.5万元"_qs;
+    QTest::newRow("thousand") << u"3千"_qs;
+    QTest::newRow("thousand of a unit") << u"3千克"_qs;
+    QTest::newRow("k") << u"3k元"_qs;
+    QTest::newRow("unit in letters") << u"3kg"_qs;
+    QTest::newRow("w before a letter") << u"3wa"_qs;
+    QTest::newRow("exponent") << u"1.5e3元"_qs;
+    QTest::newRow("bare exponent mark") << u"1.5e"_qs;
+    QTest::newRow("dash") << u"5-3"_qs;
+    QTest::newRow("plus") << u"5+3"_qs;
+    QTest::newRow("percent") << u"40%"_qs;
+    QTest::newRow("space") << u"40 减"_qs;
+    QTest::newRow("full-width digit after") << u"4０折"_qs;
+    QTest::newRow("leading zeros") << u"0300折"_qs;
+    QTest::newRow("zero with places") << u"0.00元"_qs;
+    QTest::newRow("18 digits") << u"999999999999999999元"_qs;
+    QTest::newRow("19 digits") << u"1000000000000000000元"_qs;
+    QTest::newRow("18 digits and a point") << u"12345678901234567.8元"_qs;
+    QTest::newRow("19 digits and a point") << u"123456789012345678.9元"_qs;
+    QTest::newRow("20 digits") << u"12345678901234567890元"_qs;
+}
+
+void TestNumberText::plainNumbersBeforeMore()
+{
+    QFETCH(QString, text);
+    QVERIFY(readsAsAfterSpace(text));
 }
 
 // Texts of a million characters read in linear time: a number, words
@@ -582,6 +645,12 @@ void TestNumberText::longTexts()
     QCOMPARE(exact(third->value), u"3."_qs + QString(keptDigits - 1, u'3') + u"E-01"_qs);
     QCOMPARE(exact(*third->beyond - third->value), u"1E-320"_qs);
     QCOMPARE(numbers::toText(third->value), u"0.333333333333333"_qs);
+    // A copy holds an other end of its own.
+    Number copy = *third;
+    copy.beyond = Decimal(1);
+    QCOMPARE(exact(*third->beyond - third->value), u"1E-320"_qs);
+    copy = *third;
+    QCOMPARE(exact(*copy.beyond), exact(*third->beyond));
     // Below zero the range runs the other way.
     const std::optional<Number> minus = numbers::toNumber(u"-0."_qs + QString(400, u'7'));
     QVERIFY(minus && minus->beyond);
