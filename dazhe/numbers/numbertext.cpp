@@ -235,9 +235,13 @@ struct Mantissa
 
 // The number an ASCII text that begins with one begins with (digits, or a
 // point and digits), and its length.
-// A shift moves its point that many places: 4 for a 万 after it.
-Reading readUnsigned(std::string_view text, Precision precision, bool negative, int shift = 0)
+// A shift moves its point that many places: 4 for a 万 after it. Where the
+// digits dropped all stand in the fraction and no exponent follows, they
+// are left in dropped, a view into the text.
+Reading readUnsigned(std::string_view text, Precision precision, bool negative,
+                     std::string_view &dropped, int shift = 0)
 {
+    dropped = {};
     std::size_t at = 0;
     auto skipDigits = [&text, &at] {
         const std::size_t from = at;
@@ -250,6 +254,7 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
         mantissa.fraction = skipDigits();
     }
     long long exponent = 0;
+    bool exponentWritten = false;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         std::size_t end = at + 1;
         if (end < text.size() && (text[end] == '+' || text[end] == '-'))
@@ -257,6 +262,7 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
         if (end < text.size() && isDigit(text[end])) {
             end = digitsEnd(text, end);
             exponent = exponentOf(text.substr(at, end - at));
+            exponentWritten = true;
             at = end;
         }
     }
@@ -291,8 +297,9 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
     auto nonZeroFrom = [](std::string_view part, std::size_t from) {
         return from < part.size() && zerosEnd(part, from) < part.size();
     };
-    const bool dropped = nonZeroFrom(mantissa.whole, end)
-                         || nonZeroFrom(mantissa.fraction, end > wholeSize ? end - wholeSize : 0);
+    const bool droppedAny =
+        nonZeroFrom(mantissa.whole, end)
+        || nonZeroFrom(mantissa.fraction, end > wholeSize ? end - wholeSize : 0);
 
     const std::int64_t lastPlace = leading - static_cast<std::int64_t>(kept.size()) + 1;
     // Zeros that end the kept digits (19.99 padded to a thousand places)
@@ -310,13 +317,15 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
                                           0, kept.size() - static_cast<std::size_t>(zeros)),
                                       lastPlace + zeros, negative),
                   std::nullopt};
-    if (dropped) {
+    if (droppedAny) {
         const Decimal unit(negative ? -1 : 1, lastPlace);
         number.beyond = number.value + unit;
+        if (!exponentWritten && end >= wholeSize)
+            dropped = mantissa.fraction.substr(end - wholeSize);
     }
     if (leading == largestExponent) {
         const Decimal magnitude = negative ? -number.value : number.value;
-        if (magnitude > largestDouble() || (magnitude == largestDouble() && dropped))
+        if (magnitude > largestDouble() || (magnitude == largestDouble() && droppedAny))
             return {std::nullopt, length};
     }
     return {std::move(number), length};
@@ -433,13 +442,19 @@ Reading readNumber(QStringView text, Precision precision)
     const std::size_t separators = dropThousandsSeparators(number);
     if (!beginsWithNumber(number))
         return {Number{}, 0}; // "-" alone, "--5" or "-abc"
-    Reading magnitude = readUnsigned(number, precision, sign == '-');
-    const qsizetype prefix = text.size() - rest.size() + static_cast<qsizetype>(separators);
-    if (const int shift =
-            multiplierAt(rest.sliced(magnitude.length + static_cast<qsizetype>(separators)))) {
-        magnitude = readUnsigned(number, precision, sign == '-', shift);
+    std::string_view dropped;
+    Reading magnitude = readUnsigned(number, precision, sign == '-', dropped);
+    const auto commas = static_cast<qsizetype>(separators);
+    const qsizetype prefix = text.size() - rest.size() + commas;
+    if (const int shift = multiplierAt(rest.sliced(magnitude.length + commas))) {
+        magnitude = readUnsigned(number, precision, sign == '-', dropped, shift);
         magnitude.length += 1;
     }
+    // The fraction follows every comma the folding dropped, and the folding
+    // kept one character for each of the text's.
+    if (magnitude.number && !dropped.empty())
+        magnitude.number->dropped = rest.sliced(dropped.data() - number.data() + commas,
+                                                static_cast<qsizetype>(dropped.size()));
     magnitude.length += prefix;
     return magnitude;
 }
@@ -449,6 +464,54 @@ std::optional<Number> toNumber(QStringView text, Precision precision)
     if (std::optional<Decimal> plain = plainValue(text))
         return Number{std::move(*plain), std::nullopt};
     return readNumber(text, precision).number;
+}
+
+std::optional<std::strong_ordering> compareFraction(QStringView digits, const Decimal &part,
+                                                    const Decimal &whole)
+{
+    if (part.isNegative() || whole.isNegative() || whole.isZero())
+        return std::nullopt;
+    if (!(part < whole))
+        return std::strong_ordering::less;
+    // Both as whole numbers of the finer one's places.
+    const std::int64_t places =
+        part.isZero() ? whole.exponent() : std::min(part.exponent(), whole.exponent());
+    auto wholeAt = [places](const Decimal &value) -> std::optional<std::uint64_t> {
+        if (value.isZero())
+            return 0;
+        const std::int64_t shift = value.exponent() - places;
+        if (shift > 19 || boost::multiprecision::msb(value.coefficient()) >= 64)
+            return std::nullopt;
+        boost::multiprecision::cpp_int scaled = value.coefficient();
+        for (std::int64_t i = 0; i < shift; ++i)
+            scaled *= 10;
+        if (boost::multiprecision::msb(scaled) >= 64)
+            return std::nullopt;
+        return static_cast<std::uint64_t>(scaled);
+    };
+    const std::optional<std::uint64_t> numerator = wholeAt(part);
+    const std::optional<std::uint64_t> denominator = wholeAt(whole);
+    if (!numerator || !denominator)
+        return std::nullopt;
+    // The remainder stays below the denominator, so that it times 10^18
+    // fits in 128 bits and each quotient of it in 64.
+    __extension__ using Wide = unsigned __int128;
+    constexpr qsizetype chunk = 18;
+    constexpr std::uint64_t chunkScale = 1'000'000'000'000'000'000;
+    std::uint64_t remainder = *numerator;
+    for (qsizetype at = 0; at < digits.size(); at += chunk) {
+        const qsizetype end = std::min(at + chunk, digits.size());
+        std::uint64_t written = 0;
+        for (qsizetype k = at; k < at + chunk; ++k)
+            written =
+                written * 10 + static_cast<std::uint64_t>(k < end ? digitValue(digits[k]) : 0);
+        const Wide scaled = Wide(remainder) * chunkScale;
+        const auto quotient = static_cast<std::uint64_t>(scaled / *denominator);
+        remainder = static_cast<std::uint64_t>(scaled % *denominator);
+        if (written != quotient)
+            return written <=> quotient;
+    }
+    return remainder == 0 ? std::strong_ordering::equal : std::strong_ordering::less;
 }
 
 std::optional<QString> toText(const Decimal &value, Decimal::Halves halves)
