@@ -499,12 +499,18 @@ std::optional<std::strong_ordering> compareFraction(QStringView digits, const De
     constexpr qsizetype chunk = 18;
     constexpr std::uint64_t chunkScale = 1'000'000'000'000'000'000;
     std::uint64_t remainder = *numerator;
+    const auto *units = reinterpret_cast<const char16_t *>(digits.utf16());
     for (qsizetype at = 0; at < digits.size(); at += chunk) {
+        // The digits are nothing else, so that either width is one
+        // subtraction; those past the last are 0.
         const qsizetype end = std::min(at + chunk, digits.size());
         std::uint64_t written = 0;
-        for (qsizetype k = at; k < at + chunk; ++k)
-            written =
-                written * 10 + static_cast<std::uint64_t>(k < end ? digitValue(digits[k]) : 0);
+        for (qsizetype k = at; k < end; ++k) {
+            const char16_t u = units[k];
+            written = written * 10 + static_cast<std::uint64_t>(u - (u >= u'０' ? u'０' : u'0'));
+        }
+        for (qsizetype k = end; k < at + chunk; ++k)
+            written *= 10;
         const Wide scaled = Wide(remainder) * chunkScale;
         const auto quotient = static_cast<std::uint64_t>(scaled / *denominator);
         remainder = static_cast<std::uint64_t>(scaled % *denominator);
