@@ -105,6 +105,29 @@ std::optional<Written> textBetween(const Number &number, const Decimal &atValue,
     return numbers::toText(half);
 }
 
+// The text of a step's result at a single number kept short whose two ends
+// write texts that differ, where the step goes straight between them: it
+// decides alike at both ends (taken again to note its decisions, which only
+// this rare case pays for) and no stacked rate is tied to the number, which
+// would move with it by digits of its own.
+template<typename Step>
+std::optional<Written> settled(const std::vector<const Number *> &shortened, Step &step,
+                               const rules::Ties *ties, const Decimal &atValue,
+                               const Decimal &atBeyond, Decimal::Halves halvesAtBeyond)
+{
+    const Number &number = *shortened.front();
+    auto tiedToIt = [&number](const auto &tie) { return tie.second == &number; };
+    if (number.dropped.isEmpty() || (ties && std::ranges::any_of(*ties, tiedToIt)))
+        return std::nullopt;
+    std::vector<const Number *> reached;
+    std::array<rules::Decisions, 2> decisions;
+    for (unsigned ends = 0; ends < 2; ++ends)
+        step(rules::Corner(shortened, ends, &reached, ties, nullptr, &decisions[ends]));
+    if (!reached.empty() || decisions[0] != decisions[1])
+        return std::nullopt;
+    return textBetween(number, atValue, atBeyond, halvesAtBeyond);
+}
+
 // The text of a step's exact result over numbers read from the boxes, or
 // nothing when the reading was too short to be sure of it. Where a number
 // kept only its leading digits, the step is taken at each end of the range
@@ -139,16 +162,10 @@ std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
             return std::nullopt;
         std::optional<Written> agreed;
         std::optional<Decimal> atValues;
-        const bool single = shortened.size() == 1;
-        // A number tied to this one moves with it by digits of its own.
-        const bool straight = single && line == Line::Straight
-                              && (!ties || std::ranges::none_of(*ties, [&](const auto &tie) {
-                                     return tie.second == shortened.front();
-                                 }));
-        std::array<rules::Decisions, 2> decisions;
         for (unsigned ends = 0; ends < (1u << shortened.size()) && reached.empty(); ++ends) {
-            const std::optional<Decimal> result = step(rules::Corner(
-                shortened, ends, &reached, ties, nullptr, straight ? &decisions[ends] : nullptr));
+            const std::optional<Decimal> result =
+                step(rules::Corner(shortened, ends, &reached, ties));
+            const bool single = shortened.size() == 1;
             if (single && ends == 0)
                 atValues = result;
             const Decimal::Halves halves = single && ends != 0 && result && atValues
@@ -158,9 +175,9 @@ std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
             if (!agreed) {
                 agreed = std::move(text);
             } else if (*agreed != text) {
-                if (straight && reached.empty() && result && atValues && *agreed && text
-                    && decisions[0] == decisions[1])
-                    return textBetween(*shortened.front(), *atValues, *result, halves);
+                if (single && line == Line::Straight && reached.empty() && result && atValues
+                    && *agreed && text)
+                    return settled(shortened, step, ties, *atValues, *result, halves);
                 return std::nullopt;
             }
         }
