@@ -236,12 +236,13 @@ struct Mantissa
 // The number an ASCII text that begins with one begins with (digits, or a
 // point and digits), and its length.
 // A shift moves its point that many places: 4 for a 万 after it. Where the
-// digits dropped all stand in the fraction and no exponent follows, they
-// are left in dropped, a view into the text.
-Reading readUnsigned(std::string_view text, Precision precision, bool negative,
-                     std::string_view &dropped, int shift = 0)
+// digits dropped all stand in the fraction and no exponent follows, the
+// number views them in the typed text the ASCII one was folded from, which
+// has a character for each of the ASCII text's and the commas dropped
+// before them.
+Reading readUnsigned(std::string_view text, Precision precision, bool negative, QStringView typed,
+                     qsizetype commas, int shift = 0)
 {
-    dropped = {};
     std::size_t at = 0;
     auto skipDigits = [&text, &at] {
         const std::size_t from = at;
@@ -320,8 +321,11 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative,
     if (droppedAny) {
         const Decimal unit(negative ? -1 : 1, lastPlace);
         number.beyond = number.value + unit;
-        if (!exponentWritten && end >= wholeSize)
-            dropped = mantissa.fraction.substr(end - wholeSize);
+        if (!exponentWritten && end >= wholeSize) {
+            const std::string_view dropped = mantissa.fraction.substr(end - wholeSize);
+            number.dropped = typed.sliced(dropped.data() - text.data() + commas,
+                                          static_cast<qsizetype>(dropped.size()));
+        }
     }
     if (leading == largestExponent) {
         const Decimal magnitude = negative ? -number.value : number.value;
@@ -442,19 +446,13 @@ Reading readNumber(QStringView text, Precision precision)
     const std::size_t separators = dropThousandsSeparators(number);
     if (!beginsWithNumber(number))
         return {Number{}, 0}; // "-" alone, "--5" or "-abc"
-    std::string_view dropped;
-    Reading magnitude = readUnsigned(number, precision, sign == '-', dropped);
     const auto commas = static_cast<qsizetype>(separators);
+    Reading magnitude = readUnsigned(number, precision, sign == '-', rest, commas);
     const qsizetype prefix = text.size() - rest.size() + commas;
     if (const int shift = multiplierAt(rest.sliced(magnitude.length + commas))) {
-        magnitude = readUnsigned(number, precision, sign == '-', dropped, shift);
+        magnitude = readUnsigned(number, precision, sign == '-', rest, commas, shift);
         magnitude.length += 1;
     }
-    // The fraction follows every comma the folding dropped, and the folding
-    // kept one character for each of the text's.
-    if (magnitude.number && !dropped.empty())
-        magnitude.number->dropped = rest.sliced(dropped.data() - number.data() + commas,
-                                                static_cast<qsizetype>(dropped.size()));
     magnitude.length += prefix;
     return magnitude;
 }
