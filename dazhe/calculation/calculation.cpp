@@ -393,49 +393,49 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     return report;
 }
 
-// A click, the rate box folded once however often it is taken: at(precision)
-// takes it at a precision.
-template<typename Click>
-CalculateReport folding(BoxTexts &boxes, Click click)
+// The rate box's text folded for the rules, or nothing where it has nothing
+// to fold (a plain number) and is read as it stands: folded once, however
+// often the click is taken.
+QString foldedRate(const QString &rate)
 {
-    // A rate with nothing to fold, such as a plain number, is read as it stands.
-    const QString folded = numbers::needsFolding(boxes.rate)
-                               ? numbers::simplified(QStringView(boxes.rate))
-                               : QString();
-    const QStringView foldedRate = folded.isNull() ? QStringView(boxes.rate) : QStringView(folded);
-    return click([&boxes, foldedRate](Precision precision) {
-        return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
-                                    : calculateAt(boxes, foldedRate, precision);
-    });
+    return numbers::needsFolding(rate) ? numbers::simplified(QStringView(rate)) : QString();
+}
+
+// One click at a precision, over the rate box folded as foldedRate folds it.
+std::optional<CalculateReport> clickAt(BoxTexts &boxes, const QString &folded, Precision precision)
+{
+    if (boxes.rate.isEmpty())
+        return deriveRateAt(boxes, precision);
+    return calculateAt(boxes, folded.isNull() ? QStringView(boxes.rate) : QStringView(folded),
+                       precision);
 }
 
 } // namespace
 
 CalculateReport calculate(BoxTexts &boxes)
 {
-    return folding(boxes, [&boxes](auto at) {
-        // Every number a shopper types is read whole at the leading
-        // precision; only a number of hundreds of digits written to sit on
-        // a rounding boundary needs all of its digits, which takes far
-        // longer to read. Boxes no longer than the digits kept are read
-        // whole at once, to the same numbers.
-        const bool longBox = std::ranges::any_of(
-            std::array{&boxes.unitPrice, &boxes.quantity, &boxes.amountSpent, &boxes.amountDue,
-                       &boxes.discount, &boxes.rate},
-            [](const QString *text) { return text->size() > numbers::keptDigits; });
-        if (!longBox)
-            return *at(Precision::All);
-        const BoxTexts before = boxes;
-        if (std::optional<CalculateReport> report = at(Precision::Leading))
-            return std::move(*report);
-        boxes = before;
-        return *at(Precision::All);
-    });
+    const QString folded = foldedRate(boxes.rate);
+    // Every number a shopper types is read whole at the leading precision;
+    // only a number of hundreds of digits written to sit on a rounding
+    // boundary needs all of its digits, which takes far longer to read.
+    // Boxes no longer than the digits kept are read whole at once, to the
+    // same numbers.
+    const bool longBox =
+        std::ranges::any_of(std::array{&boxes.unitPrice, &boxes.quantity, &boxes.amountSpent,
+                                       &boxes.amountDue, &boxes.discount, &boxes.rate},
+                            [](const QString *text) { return text->size() > numbers::keptDigits; });
+    if (!longBox)
+        return *clickAt(boxes, folded, Precision::All);
+    const BoxTexts before = boxes;
+    if (std::optional<CalculateReport> report = clickAt(boxes, folded, Precision::Leading))
+        return std::move(*report);
+    boxes = before;
+    return *clickAt(boxes, folded, Precision::All);
 }
 
 CalculateReport calculateWhole(BoxTexts &boxes)
 {
-    return folding(boxes, [](auto at) { return *at(Precision::All); });
+    return *clickAt(boxes, foldedRate(boxes.rate), Precision::All);
 }
 
 } // namespace calculation
