@@ -50,6 +50,84 @@ Decimal::Halves halvesAtEnd(const Decimal &atEnd, const Decimal &atValue)
                                            : Decimal::Halves::AwayFromZero;
 }
 
+// Whether a step's result moves along a straight line with each of its
+// numbers between two ends that decided alike (a product, a difference, the
+// amount due), or curves (a quotient).
+enum class Line { Straight, Curved };
+
+// The text of a step's result at a number kept short, where the results at
+// its value and at its other end write texts one rounding step apart; or
+// nothing where the number's dropped digits cannot tell (they were not
+// kept in view, or the results lie further apart, or the step is steeper
+// than the digits are compared at). The result moves in a straight line
+// from atValue to atBeyond as the number goes from its value to its other
+// end, so it reaches the half between the two roundings where the number
+// has gone the share (half − atValue) / (atBeyond − atValue) of the way:
+// the dropped digits, read as a fraction, say whether it has gone less,
+// exactly that or more.
+std::optional<Written> textBetween(const Number &number, const Decimal &atValue,
+                                   const Decimal &atBeyond, Decimal::Halves halvesAtBeyond)
+{
+    if (number.dropped.isEmpty())
+        return std::nullopt;
+    const Decimal near = atValue.rounded(15);
+    const Decimal far = atBeyond.rounded(15, halvesAtBeyond);
+    // Two roundings next to each other, of one sign and far from the ends
+    // of a double's range, where the texts write them as they are.
+    constexpr std::int64_t farthest = 300;
+    auto ordinary = [](const Decimal &rounded) {
+        const std::int64_t leading = rounded.leadingExponent();
+        return !rounded.isZero() && leading > -farthest && leading < farthest;
+    };
+    if (!ordinary(near) || !ordinary(far) || near.isNegative() != far.isNegative())
+        return std::nullopt;
+    const Decimal nearer =
+        std::min(near.isNegative() ? -near : near, far.isNegative() ? -far : far);
+    const Decimal further =
+        std::max(near.isNegative() ? -near : near, far.isNegative() ? -far : far);
+    if (further != nearer + Decimal(1, nearer.leadingExponent() - 14))
+        return std::nullopt;
+    const Decimal half = (near + far) * Decimal(5, -1);
+    Decimal part = half - atValue;
+    Decimal whole = atBeyond - atValue;
+    if (whole.isNegative()) {
+        part = -part;
+        whole = -whole;
+    }
+    const std::optional<std::strong_ordering> gone =
+        numbers::compareFraction(number.dropped, part, whole);
+    if (!gone)
+        return std::nullopt;
+    if (*gone < 0)
+        return numbers::toText(near);
+    if (*gone > 0)
+        return numbers::toText(far);
+    return numbers::toText(half);
+}
+
+// The text of a step's result at a single number kept short whose two ends
+// write texts that differ, where the step goes straight between them: it
+// decides alike at both ends (taken again to note its decisions, which only
+// this rare case pays for) and no stacked rate is tied to the number, which
+// would move with it by digits of its own.
+template<typename Step>
+std::optional<Written> settled(const std::vector<const Number *> &shortened, Step &step,
+                               const rules::Ties *ties, const Decimal &atValue,
+                               const Decimal &atBeyond, Decimal::Halves halvesAtBeyond)
+{
+    const Number &number = *shortened.front();
+    auto tiedToIt = [&number](const auto &tie) { return tie.second == &number; };
+    if (number.dropped.isEmpty() || (ties && std::ranges::any_of(*ties, tiedToIt)))
+        return std::nullopt;
+    std::vector<const Number *> reached;
+    std::array<rules::Decisions, 2> decisions;
+    for (unsigned ends = 0; ends < 2; ++ends)
+        step(rules::Corner(shortened, ends, &reached, ties, nullptr, &decisions[ends]));
+    if (!reached.empty() || decisions[0] != decisions[1])
+        return std::nullopt;
+    return textBetween(number, atValue, atBeyond, halvesAtBeyond);
+}
+
 // The text of a step's exact result over numbers read from the boxes, or
 // nothing when the reading was too short to be sure of it. Where a number
 // kept only its leading digits, the step is taken at each end of the range
@@ -58,10 +136,12 @@ Decimal::Halves halvesAtEnd(const Decimal &atEnd, const Decimal &atValue)
 // ends agree, the text of the whole number is theirs too (with a single
 // number kept short, the end it never reaches rounds as the results just
 // inside it do). A long threshold the amount was found within joins them,
-// and the ends are taken again.
+// and the ends are taken again. Where a single number's two ends write
+// texts that differ and the step goes straight between them, the number's
+// dropped digits decide.
 template<typename Step>
 std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
-                              const rules::Ties *ties)
+                              const rules::Ties *ties, Line line)
 {
     std::vector<const Number *> shortened;
     for (const Number *number : numbers) {
@@ -92,10 +172,14 @@ std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
                                                ? halvesAtEnd(*result, *atValues)
                                                : Decimal::Halves::AwayFromZero;
             Written text = result ? numbers::toText(*result, halves) : std::nullopt;
-            if (!agreed)
+            if (!agreed) {
                 agreed = std::move(text);
-            else if (*agreed != text)
+            } else if (*agreed != text) {
+                if (single && line == Line::Straight && reached.empty() && result && atValues
+                    && *agreed && text)
+                    return settled(shortened, step, ties, *atValues, *result, halves);
                 return std::nullopt;
+            }
         }
         if (reached.empty())
             return agreed;
@@ -108,9 +192,10 @@ std::optional<Written> textOf(std::span<const Number *const> numbers, Step step,
 // short to be sure of it, a fault when it lies beyond the range.
 template<typename Step>
 std::optional<CalculateOutcome> write(QString &box, std::span<const Number *const> numbers,
-                                      Step step, const rules::Ties *ties = nullptr)
+                                      Step step, const rules::Ties *ties = nullptr,
+                                      Line line = Line::Straight)
 {
-    std::optional<Written> text = textOf(numbers, step, ties);
+    std::optional<Written> text = textOf(numbers, step, ties, line);
     if (!text)
         return std::nullopt;
     if (!*text)
@@ -287,11 +372,12 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     boxes = std::move(texts);
     if (!spent || !due)
         return CalculateReport{CalculateOutcome::ArithmeticError, {}, {}};
-    const std::optional<CalculateOutcome> tenths =
-        write(boxes.rate, std::array{&*spent, &*due},
-              [&](const rules::Corner &at) -> std::optional<Decimal> {
-                  return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
-              });
+    const std::optional<CalculateOutcome> tenths = write(
+        boxes.rate, std::array{&*spent, &*due},
+        [&](const rules::Corner &at) -> std::optional<Decimal> {
+            return (at(*due) * Decimal(10)).quotient(at(*spent), 15);
+        },
+        nullptr, Line::Curved);
     if (tenths != CalculateOutcome::Calculated)
         return reportOf(tenths);
     std::optional<CalculateReport> report = reportOf(writeDiscount(boxes, spent, due));
@@ -307,20 +393,28 @@ std::optional<CalculateReport> deriveRateAt(BoxTexts &boxes, Precision precision
     return report;
 }
 
+// The rate box's text folded for the rules, or nothing where it has nothing
+// to fold (a plain number) and is read as it stands: folded once, however
+// often the click is taken.
+QString foldedRate(const QString &rate)
+{
+    return numbers::needsFolding(rate) ? numbers::simplified(QStringView(rate)) : QString();
+}
+
+// One click at a precision, over the rate box folded as foldedRate folds it.
+std::optional<CalculateReport> clickAt(BoxTexts &boxes, const QString &folded, Precision precision)
+{
+    if (boxes.rate.isEmpty())
+        return deriveRateAt(boxes, precision);
+    return calculateAt(boxes, folded.isNull() ? QStringView(boxes.rate) : QStringView(folded),
+                       precision);
+}
+
 } // namespace
 
 CalculateReport calculate(BoxTexts &boxes)
 {
-    // Folded once, should the click be taken again; a rate with nothing to
-    // fold, such as a plain number, is read as it stands.
-    const QString folded = numbers::needsFolding(boxes.rate)
-                               ? numbers::simplified(QStringView(boxes.rate))
-                               : QString();
-    const QStringView foldedRate = folded.isNull() ? QStringView(boxes.rate) : QStringView(folded);
-    auto at = [&boxes, foldedRate](Precision precision) {
-        return boxes.rate.isEmpty() ? deriveRateAt(boxes, precision)
-                                    : calculateAt(boxes, foldedRate, precision);
-    };
+    const QString folded = foldedRate(boxes.rate);
     // Every number a shopper types is read whole at the leading precision;
     // only a number of hundreds of digits written to sit on a rounding
     // boundary needs all of its digits, which takes far longer to read.
@@ -331,12 +425,17 @@ CalculateReport calculate(BoxTexts &boxes)
                                        &boxes.amountDue, &boxes.discount, &boxes.rate},
                             [](const QString *text) { return text->size() > numbers::keptDigits; });
     if (!longBox)
-        return *at(Precision::All);
+        return *clickAt(boxes, folded, Precision::All);
     const BoxTexts before = boxes;
-    if (std::optional<CalculateReport> report = at(Precision::Leading))
+    if (std::optional<CalculateReport> report = clickAt(boxes, folded, Precision::Leading))
         return std::move(*report);
     boxes = before;
-    return *at(Precision::All);
+    return *clickAt(boxes, folded, Precision::All);
+}
+
+CalculateReport calculateWhole(BoxTexts &boxes)
+{
+    return *clickAt(boxes, foldedRate(boxes.rate), Precision::All);
 }
 
 } // namespace calculation

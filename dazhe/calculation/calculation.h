@@ -66,4 +66,8 @@ struct CalculateReport
 // no box and names the box and the part.
 CalculateReport calculate(BoxTexts &boxes);
 
+// The same with every digit of every number read at once, which calculate()
+// agrees with however it reads them: slower on hundreds of digits.
+CalculateReport calculateWhole(BoxTexts &boxes);
+
 } // namespace calculation

@@ -235,8 +235,13 @@ struct Mantissa
 
 // The number an ASCII text that begins with one begins with (digits, or a
 // point and digits), and its length.
-// A shift moves its point that many places: 4 for a 万 after it.
-Reading readUnsigned(std::string_view text, Precision precision, bool negative, int shift = 0)
+// A shift moves its point that many places: 4 for a 万 after it. Where the
+// digits dropped all stand in the fraction and no exponent follows, the
+// number views them in the typed text the ASCII one was folded from, which
+// has a character for each of the ASCII text's and the commas dropped
+// before them.
+Reading readUnsigned(std::string_view text, Precision precision, bool negative, QStringView typed,
+                     qsizetype commas, int shift = 0)
 {
     std::size_t at = 0;
     auto skipDigits = [&text, &at] {
@@ -250,6 +255,7 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
         mantissa.fraction = skipDigits();
     }
     long long exponent = 0;
+    bool exponentWritten = false;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         std::size_t end = at + 1;
         if (end < text.size() && (text[end] == '+' || text[end] == '-'))
@@ -257,6 +263,7 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
         if (end < text.size() && isDigit(text[end])) {
             end = digitsEnd(text, end);
             exponent = exponentOf(text.substr(at, end - at));
+            exponentWritten = true;
             at = end;
         }
     }
@@ -291,8 +298,9 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
     auto nonZeroFrom = [](std::string_view part, std::size_t from) {
         return from < part.size() && zerosEnd(part, from) < part.size();
     };
-    const bool dropped = nonZeroFrom(mantissa.whole, end)
-                         || nonZeroFrom(mantissa.fraction, end > wholeSize ? end - wholeSize : 0);
+    const bool droppedAny =
+        nonZeroFrom(mantissa.whole, end)
+        || nonZeroFrom(mantissa.fraction, end > wholeSize ? end - wholeSize : 0);
 
     const std::int64_t lastPlace = leading - static_cast<std::int64_t>(kept.size()) + 1;
     // Zeros that end the kept digits (19.99 padded to a thousand places)
@@ -310,13 +318,18 @@ Reading readUnsigned(std::string_view text, Precision precision, bool negative, 
                                           0, kept.size() - static_cast<std::size_t>(zeros)),
                                       lastPlace + zeros, negative),
                   std::nullopt};
-    if (dropped) {
+    if (droppedAny) {
         const Decimal unit(negative ? -1 : 1, lastPlace);
         number.beyond = number.value + unit;
+        if (!exponentWritten && end >= wholeSize) {
+            const std::string_view dropped = mantissa.fraction.substr(end - wholeSize);
+            number.dropped = typed.sliced(dropped.data() - text.data() + commas,
+                                          static_cast<qsizetype>(dropped.size()));
+        }
     }
     if (leading == largestExponent) {
         const Decimal magnitude = negative ? -number.value : number.value;
-        if (magnitude > largestDouble() || (magnitude == largestDouble() && dropped))
+        if (magnitude > largestDouble() || (magnitude == largestDouble() && droppedAny))
             return {std::nullopt, length};
     }
     return {std::move(number), length};
@@ -469,11 +482,11 @@ Reading readNumber(QStringView text, Precision precision)
     const std::size_t separators = dropThousandsSeparators(number);
     if (!beginsWithNumber(number))
         return {Number{}, 0}; // "-" alone, "--5" or "-abc"
-    Reading magnitude = readUnsigned(number, precision, sign == '-');
-    const qsizetype prefix = text.size() - rest.size() + static_cast<qsizetype>(separators);
-    if (const int shift =
-            multiplierAt(rest.sliced(magnitude.length + static_cast<qsizetype>(separators)))) {
-        magnitude = readUnsigned(number, precision, sign == '-', shift);
+    const auto commas = static_cast<qsizetype>(separators);
+    Reading magnitude = readUnsigned(number, precision, sign == '-', rest, commas);
+    const qsizetype prefix = text.size() - rest.size() + commas;
+    if (const int shift = multiplierAt(rest.sliced(magnitude.length + commas))) {
+        magnitude = readUnsigned(number, precision, sign == '-', rest, commas, shift);
         magnitude.length += 1;
     }
     magnitude.length += prefix;
@@ -485,6 +498,60 @@ std::optional<Number> toNumber(QStringView text, Precision precision)
     if (std::optional<Decimal> plain = plainValue(text))
         return Number{std::move(*plain), std::nullopt};
     return readNumber(text, precision).number;
+}
+
+std::optional<std::strong_ordering> compareFraction(QStringView digits, const Decimal &part,
+                                                    const Decimal &whole)
+{
+    if (part.isNegative() || whole.isNegative() || whole.isZero())
+        return std::nullopt;
+    if (!(part < whole))
+        return std::strong_ordering::less;
+    // Both as whole numbers of the finer one's places.
+    const std::int64_t places =
+        part.isZero() ? whole.exponent() : std::min(part.exponent(), whole.exponent());
+    auto wholeAt = [places](const Decimal &value) -> std::optional<std::uint64_t> {
+        if (value.isZero())
+            return 0;
+        const std::int64_t shift = value.exponent() - places;
+        if (shift > 19 || boost::multiprecision::msb(value.coefficient()) >= 64)
+            return std::nullopt;
+        boost::multiprecision::cpp_int scaled = value.coefficient();
+        for (std::int64_t i = 0; i < shift; ++i)
+            scaled *= 10;
+        if (boost::multiprecision::msb(scaled) >= 64)
+            return std::nullopt;
+        return static_cast<std::uint64_t>(scaled);
+    };
+    const std::optional<std::uint64_t> numerator = wholeAt(part);
+    const std::optional<std::uint64_t> denominator = wholeAt(whole);
+    if (!numerator || !denominator)
+        return std::nullopt;
+    // The remainder stays below the denominator, so that it times 10^18
+    // fits in 128 bits and each quotient of it in 64.
+    __extension__ using Wide = unsigned __int128;
+    constexpr qsizetype chunk = 18;
+    constexpr std::uint64_t chunkScale = 1'000'000'000'000'000'000;
+    std::uint64_t remainder = *numerator;
+    const auto *units = reinterpret_cast<const char16_t *>(digits.utf16());
+    for (qsizetype at = 0; at < digits.size(); at += chunk) {
+        // The digits are nothing else, so that either width is one
+        // subtraction; those past the last are 0.
+        const qsizetype end = std::min(at + chunk, digits.size());
+        std::uint64_t written = 0;
+        for (qsizetype k = at; k < end; ++k) {
+            const char16_t u = units[k];
+            written = written * 10 + static_cast<std::uint64_t>(u - (u >= u'０' ? u'０' : u'0'));
+        }
+        for (qsizetype k = end; k < at + chunk; ++k)
+            written *= 10;
+        const Wide scaled = Wide(remainder) * chunkScale;
+        const auto quotient = static_cast<std::uint64_t>(scaled / *denominator);
+        remainder = static_cast<std::uint64_t>(scaled % *denominator);
+        if (written != quotient)
+            return written <=> quotient;
+    }
+    return remainder == 0 ? std::strong_ordering::equal : std::strong_ordering::less;
 }
 
 std::optional<QString> toText(const Decimal &value, Decimal::Halves halves)

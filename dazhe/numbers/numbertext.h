@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <compare>
 #include <optional>
 
 // Conversions between the text of a box and the decimal number it stands
@@ -27,10 +28,21 @@ inline constexpr int keptDigits = 320;
 // A number read from a text. Where digits were dropped, the number lies
 // between value and beyond: one unit of the last kept digit further from
 // zero, the bound being itself excluded.
+//
+// Where every dropped digit stands after the point and no exponent follows,
+// dropped views them in the text read, as typed: a run of half- or
+// full-width digits and nothing else, since no comma groups a fraction.
+// Read as the fraction 0.ddd…, they are how far the number lies from value
+// toward beyond, whatever its sign, the point's place, a 万 after it or the
+// commas before it, and so a number scaled or shifted with its bound keeps
+// them. They let a step look at the digits a reading left out without
+// reading the number again; the view is valid while the text read lives,
+// which for a click's boxes is the whole click. Empty otherwise.
 struct Number
 {
     Decimal value;
     Seldom<Decimal> beyond; // nothing when the value is exact
+    QStringView dropped = {};
 };
 
 // The number the text begins with, as shop pages print prices: after
@@ -95,6 +107,14 @@ inline int digitValue(QChar c)
         return u - u'０';
     return -1;
 }
+
+// How the fraction 0.ddd… a run of half- or full-width digits writes
+// compares with part / whole, for 0 <= part and 0 < whole: digits taken 18
+// at a time against those of the quotient, as long division gives them,
+// until they differ. Nothing where whole, with part brought to its places,
+// needs more than 64 bits.
+std::optional<std::strong_ordering> compareFraction(QStringView digits, const Decimal &part,
+                                                    const Decimal &whole);
 
 // A number at the start of a text, read as toNumber reads it.
 struct Reading

@@ -145,13 +145,14 @@ struct Mention
     bool marked() const { return label != Label::None || currency; }
 };
 
-// A number scaled and shifted, its bound beyond with it.
+// A number scaled and shifted, its bound beyond and so its dropped digits
+// with it.
 std::optional<Number> scaled(const std::optional<Number> &number, const Decimal &factor,
                              const Decimal &plus = {})
 {
     if (!number)
         return std::nullopt;
-    Number result{number->value * factor + plus, std::nullopt};
+    Number result{number->value * factor + plus, std::nullopt, number->dropped};
     if (number->beyond)
         result.beyond = *number->beyond * factor + plus;
     return result;

@@ -24,15 +24,15 @@ std::optional<Decimal> tierOff(const Decimal &amount, const Reduction &tier, con
         return at.reaches(amount, tier.threshold) ? std::optional(at(tier.amountOff))
                                                   : std::nullopt;
     const Decimal &threshold = at(tier.threshold);
-    if (threshold.isZero()) {
+    if (at.decided(threshold.isZero())) {
         fault = true;
         return std::nullopt;
     }
-    Decimal times = amount.wholeQuotient(threshold);
-    if (tier.times && times > Decimal(*tier.times))
+    Decimal times = at.decided(amount.wholeQuotient(threshold));
+    if (tier.times && at.decided(times > Decimal(*tier.times)))
         times = Decimal(*tier.times);
     Decimal off = at(tier.amountOff) * times;
-    if (tier.cap && off > at(*tier.cap))
+    if (tier.cap && at.decided(off > at(*tier.cap)))
         off = at(*tier.cap);
     return off;
 }
@@ -43,7 +43,7 @@ std::optional<Decimal> afterTiers(const Decimal &amount, const Tiers &tiers, con
     bool fault = false;
     for (const Reduction &tier : tiers.tiers) {
         const std::optional<Decimal> off = tierOff(amount, tier, at, fault);
-        if (off && (!best || *off > *best))
+        if (off && (!best || at.decided(*off > *best)))
             best = off;
     }
     if (fault)
@@ -58,6 +58,10 @@ std::optional<Decimal> afterOffer(const Decimal &amount, const QuantityOffer &of
         return std::nullopt;
     const Decimal &price = at(*items.price);
     const Decimal &quantity = at(*items.quantity);
+    // How many whole groups of items the quantity makes; whether it is the
+    // offer's count.
+    auto groups = [&](int items) { return at.decided(quantity.wholeQuotient(Decimal(items))); };
+    auto reached = [&] { return at.decided(quantity >= Decimal(offer.count)); };
     switch (offer.kind) {
     case QuantityOffer::Kind::EveryNth: {
         std::optional<Decimal> each;
@@ -67,26 +71,22 @@ std::optional<Decimal> afterOffer(const Decimal &amount, const QuantityOffer &of
             each = at(*offer.price);
         if (!each)
             return std::nullopt;
-        return amount - (price - *each) * quantity.wholeQuotient(Decimal(offer.count));
+        return amount - (price - *each) * groups(offer.count);
     }
     case QuantityOffer::Kind::Free:
-        return amount
-               - price * Decimal(offer.free)
-                     * quantity.wholeQuotient(Decimal(offer.count + offer.free));
+        return amount - price * Decimal(offer.free) * groups(offer.count + offer.free);
     case QuantityOffer::Kind::AtLeast:
         if (!offer.tenths)
             return std::nullopt;
-        return quantity >= Decimal(offer.count) ? amount * at(*offer.tenths) * tenth : amount;
+        return reached() ? amount * at(*offer.tenths) * tenth : amount;
     case QuantityOffer::Kind::Bundle:
         if (!offer.price)
             return std::nullopt;
-        return amount
-               - (price * Decimal(offer.count) - at(*offer.price))
-                     * quantity.wholeQuotient(Decimal(offer.count));
+        return amount - (price * Decimal(offer.count) - at(*offer.price)) * groups(offer.count);
     case QuantityOffer::Kind::AtLeastOff:
         if (!offer.price)
             return std::nullopt;
-        return quantity >= Decimal(offer.count) ? amount - at(*offer.price) : amount;
+        return reached() ? amount - at(*offer.price) : amount;
     }
     return std::nullopt;
 }
@@ -112,7 +112,7 @@ std::optional<Decimal> afterChoice(const Decimal &amount, const Choice &choice, 
         const std::optional<Decimal> after = afterStep(amount, option, items, at);
         if (!after)
             return std::nullopt;
-        if (!least || *after < *least)
+        if (!least || at.decided(*after < *least))
             least = after;
     }
     return least;
@@ -148,13 +148,13 @@ bool Corner::reaches(const Decimal &amount, const Number &threshold) const
 {
     if (!threshold.beyond
         || std::find(m_shortened.begin(), m_shortened.end(), &threshold) != m_shortened.end())
-        return amount >= (*this)(threshold);
+        return decided(amount >= (*this)(threshold));
     const bool below = amount < threshold.value && amount < *threshold.beyond;
     const bool above = amount > threshold.value && amount > *threshold.beyond;
     if (!below && !above && m_reached
         && std::find(m_reached->begin(), m_reached->end(), &threshold) == m_reached->end())
         m_reached->push_back(&threshold);
-    return amount >= threshold.value;
+    return decided(amount >= threshold.value);
 }
 
 namespace {

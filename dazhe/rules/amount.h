@@ -26,16 +26,33 @@ namespace rules {
 // the product of their values and that of their other ends.
 using Ties = std::vector<std::pair<const numbers::Number *, const numbers::Number *>>;
 
+// What the steps decided at a corner, in order: each comparison they made
+// (the amount against a threshold, one tier's amount off against another's)
+// and each whole quotient they took (每满: how many whole thresholds). The
+// steps only add, subtract and multiply numbers, never a number by itself,
+// and decide by comparing what they so make: between two corners that
+// decided alike every point decides alike too, and there the amount due
+// moves along a straight line with any one number.
+struct Decisions
+{
+    std::vector<bool> compared;
+    std::vector<numbers::Decimal> wholes;
+
+    friend bool operator==(const Decisions &, const Decisions &) = default;
+};
+
 class Corner
 {
 public:
     // Where reached is given, a long number read that is not one of the
     // shortened is noted there too; where read is given, each of the
-    // shortened that is read is noted there.
+    // shortened that is read is noted there; where decisions is given, the
+    // steps' decisions are.
     Corner(const std::vector<const numbers::Number *> &shortened, unsigned ends,
            std::vector<const numbers::Number *> *reached = nullptr, const Ties *ties = nullptr,
-           std::vector<const numbers::Number *> *read = nullptr)
-        : m_shortened(shortened), m_ends(ends), m_reached(reached), m_ties(ties), m_read(read)
+           std::vector<const numbers::Number *> *read = nullptr, Decisions *decisions = nullptr)
+        : m_shortened(shortened), m_ends(ends), m_reached(reached), m_ties(ties), m_read(read),
+          m_decisions(decisions)
     {}
 
     const numbers::Decimal &operator()(const numbers::Number &number) const;
@@ -43,6 +60,19 @@ public:
     bool reaches(const numbers::Decimal &amount, const numbers::Number &threshold) const;
     // Whether every number is taken at its value, as the reading says it.
     bool atValues() const { return m_ends == 0; }
+    // A comparison or a whole quotient a step decides by, noted and passed on.
+    bool decided(bool compared) const
+    {
+        if (m_decisions)
+            m_decisions->compared.push_back(compared);
+        return compared;
+    }
+    numbers::Decimal decided(numbers::Decimal whole) const
+    {
+        if (m_decisions)
+            m_decisions->wholes.push_back(whole);
+        return whole;
+    }
 
 private:
     const std::vector<const numbers::Number *> &m_shortened;
@@ -50,6 +80,7 @@ private:
     std::vector<const numbers::Number *> *m_reached;
     const Ties *m_ties;
     std::vector<const numbers::Number *> *m_read;
+    Decisions *m_decisions;
 };
 
 // The unit price and quantity, where both boxes are given.

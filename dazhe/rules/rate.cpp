@@ -78,7 +78,7 @@ using numbers::quoted;
 Number payingAfter(const Number &percentOff)
 {
     auto tenths = [](const Decimal &percent) { return (Decimal(100) - percent) * Decimal(1, -1); };
-    Number rate{tenths(percentOff.value), std::nullopt};
+    Number rate{tenths(percentOff.value), std::nullopt, percentOff.dropped};
     if (percentOff.beyond)
         rate.beyond = tenths(*percentOff.beyond);
     return rate;
@@ -191,7 +191,11 @@ bool merge(Step &before, Step &next, qsizetype read, qsizetype rest)
 class Reader
 {
 public:
-    Reader(QStringView text, Precision precision) : m_text(text), m_precision(precision) {}
+    // Where the text read dies with the reading, its numbers keep no view
+    // of their dropped digits.
+    Reader(QStringView text, Precision precision, bool textOutlives)
+        : m_text(text), m_precision(precision), m_textOutlives(textOutlives)
+    {}
 
     std::optional<Rate> read(QStringView original);
 
@@ -254,6 +258,7 @@ private:
 
     QStringView m_text;
     Precision m_precision;
+    bool m_textOutlives;
     qsizetype m_at = 0;
     bool m_beyondRange = false;
     std::optional<qsizetype> m_refused;
@@ -286,6 +291,8 @@ std::optional<Number> Reader::number()
     // A step tried as A-B and then as a rate reads its number once.
     if (!m_kept || m_kept->at != m_at) {
         numbers::Reading reading = numbers::readNumber(rest(), m_precision);
+        if (reading.number && !m_textOutlives)
+            reading.number->dropped = {};
         bool currency = false;
         for (qsizetype i = m_at; i < m_at + reading.length && digitValue(m_text[i]) < 0; ++i) {
             const QChar c = m_text[i];
@@ -882,12 +889,10 @@ bool Rate::needsQuantity() const
     return false;
 }
 
-std::optional<Rate> toRate(QStringView text, Precision precision)
-{
-    return toRate(text, numbers::simplified(text), precision);
-}
+namespace {
 
-std::optional<Rate> toRate(QStringView text, QStringView folded, Precision precision)
+std::optional<Rate> readRate(QStringView text, QStringView folded, Precision precision,
+                             bool foldedOutlives)
 {
     // A plain number, the most typed rate, is a rate in tenths as it stands.
     if (std::optional<Decimal> plain = numbers::plainValue(folded)) {
@@ -897,7 +902,19 @@ std::optional<Rate> toRate(QStringView text, QStringView folded, Precision preci
         rate->steps.push_back(std::move(tenths));
         return rate;
     }
-    return Reader(folded, precision).read(text);
+    return Reader(folded, precision, foldedOutlives).read(text);
+}
+
+} // namespace
+
+std::optional<Rate> toRate(QStringView text, Precision precision)
+{
+    return readRate(text, numbers::simplified(text), precision, false);
+}
+
+std::optional<Rate> toRate(QStringView text, QStringView folded, Precision precision)
+{
+    return readRate(text, folded, precision, true);
 }
 
 } // namespace rules

@@ -212,7 +212,8 @@ struct Rate
 std::optional<Rate> toRate(QStringView text,
                            numbers::Precision precision = numbers::Precision::Leading);
 // The same, with the text already folded (numbers::simplified), so that a
-// text read again at another precision is folded once.
+// text read again at another precision is folded once. The numbers view
+// their dropped digits in the folded text, which must outlive them.
 std::optional<Rate> toRate(QStringView text, QStringView folded, numbers::Precision precision);
 
 } // namespace rules

@@ -38,6 +38,18 @@ QString inUnits(qint64 units, int places)
     return units < 0 ? u'-' + text : text;
 }
 
+// The first digits of numerator / denominator (below 2^59), by long
+// division, written as a box writes a number.
+QString quotientDigits(qint64 numerator, qint64 denominator, int digits)
+{
+    QString text = QString::number(numerator / denominator) + u'.';
+    for (qint64 rest = numerator % denominator; text.size() < digits; rest %= denominator) {
+        rest *= 10;
+        text += QChar(u'0' + int(rest / denominator));
+    }
+    return text;
+}
+
 // Prices as shops mark them, in fen.
 const QList<qint64> everydayPrices{
     1,     9,     50,    99,     100,    128,    199,    250,    450,     990,     1280,  1990,
@@ -53,6 +65,8 @@ class TestCalculation : public QObject
 private Q_SLOTS:
     void calculate_data();
     void calculate();
+    void droppedDigitsDecide_data();
+    void droppedDigitsDecide();
     void deals_data();
     void deals();
     void reading_data();
@@ -458,6 +472,93 @@ void TestCalculation::calculate()
     QCOMPARE(texts.amountDue, after.amountDue);
     QCOMPARE(texts.discount, after.discount);
     QCOMPARE(texts.rate, after.rate);
+}
+
+// Numbers past the digits a click keeps whose results round only as their
+// last digits say: the click agrees with reading every digit.
+void TestCalculation::droppedDigitsDecide_data()
+{
+    QTest::addColumn<BoxTexts>("before");
+    QTest::addColumn<QString>("due");
+
+    // The figures of 1.000000000000005 / 0.7, where 7折 pays a half, cut
+    // after two thousand characters, and the same a digit over.
+    QString under = u"1.42857142857143"_qs + u"571428"_qs.repeated(331);
+    const QString over = under.chopped(1) + QChar(under.back().unicode() + 1);
+    const QString one = u"1"_qs;
+    const QString oneUp = u"1.00000000000001"_qs;
+    auto spent = [](const QString &amount, const QString &rate) {
+        return boxes(u""_qs, u""_qs, amount, u""_qs, u""_qs, rate);
+    };
+    const QString seven = u"7"_qs;
+    QTest::newRow("under the half") << spent(under, seven) << one;
+    QTest::newRow("a digit over the half") << spent(over, seven) << oneUp;
+    QTest::newRow("negative, under") << spent(u'-' + under, seven) << u"-1"_qs;
+    QTest::newRow("negative, a digit over") << spent(u'-' + over, seven) << u"-1.00000000000001"_qs;
+    QTest::newRow("grouping commas, under")
+        << spent(u"1,428.57142857143"_qs + under.sliced(16), seven) << u"1000"_qs;
+    QTest::newRow("grouping commas, a digit over")
+        << spent(u"1,428.57142857143"_qs + over.sliced(16), seven) << u"1000.00000000001"_qs;
+    auto fullWidth = [](QString text) {
+        for (QChar &c : text)
+            c = c == u'.' ? QChar(u'．') : QChar(c.unicode() - u'0' + u'０');
+        return text;
+    };
+    QTest::newRow("full-width digits, under") << spent(fullWidth(under), seven) << one;
+    QTest::newRow("full-width digits, a digit over") << spent(fullWidth(over), seven) << oneUp;
+    QTest::newRow("a long unit price, under")
+        << boxes(under, seven, u""_qs, u""_qs, u""_qs, u"10"_qs) << u"10"_qs;
+    QTest::newRow("a long unit price, a digit over")
+        << boxes(over, seven, u""_qs, u""_qs, u""_qs, u"10"_qs) << u"10.0000000000001"_qs;
+
+    // 1.25000000000000625 + 0.000000000555…, of 330 digits: at 8折 less
+    // 0.000000000444… it pays exactly the half, rounded away from zero.
+    const QString onHalf = u"1.25000000055556180"_qs + QString(312, u'5');
+    const QString off = u"8折再立减0.000000000"_qs + QString(320, u'4');
+    QTest::newRow("on the half") << spent(onHalf, off) << oneUp;
+    QTest::newRow("a digit under the half") << spent(onHalf.chopped(1) + u'4', off) << one;
+    QTest::newRow("a digit over the half") << spent(onHalf.chopped(1) + u'6', off) << oneUp;
+
+    // The amount reaches the threshold, and loses 5E-321, where the digits
+    // after those kept pass 0.857…: the result does not go straight from one
+    // end to the other, and only the digits read whole tell.
+    const QString kept = under.first(numbers::keptDigits + 1);
+    const QString threshold = u"7折再满1.000000000000005减0."_qs + QString(320, u'0') + u'5';
+    QTest::newRow("a threshold among the digits dropped, short of the half")
+        << spent(kept + u"925"_qs, threshold) << one;
+    QTest::newRow("a threshold among the digits dropped, past the half")
+        << spent(kept + u"93"_qs, threshold) << oneUp;
+
+    // Read whole, as the dropped digits cannot tell.
+    QTest::newRow("an exponent") << spent(over + u"e0"_qs, seven) << oneUp;
+    const QString large = u"1"_qs + QString(25, u'3') + u'.' + QString(294, u'3');
+    QTest::newRow("roundings apart between the ends")
+        << spent(large + u"35"_qs, u"立减1"_qs + QString(25, u'3') + u'.' + QString(289, u'3')
+                                       + u'2' + QString(4, u'3'))
+        << u"1.000035E-290"_qs;
+    QTest::newRow("two long numbers")
+        << boxes(over, u"7."_qs + QString(400, u'0') + u'1', u""_qs, u""_qs, u""_qs, u"10"_qs)
+        << u"10.0000000000001"_qs;
+    // 10 / 7.000000000000005, where the rate worked out is a half: not a
+    // straight line with the amount spent.
+    QTest::newRow("the rate worked out") << boxes(
+        u""_qs, u""_qs, quotientDigits(10'000'000'000'000'000, 7'000'000'000'000'005, 2000),
+        u"1"_qs, u""_qs, u""_qs) << u"1"_qs;
+}
+
+void TestCalculation::droppedDigitsDecide()
+{
+    QFETCH(BoxTexts, before);
+    BoxTexts texts = before;
+    BoxTexts whole = before;
+    const CalculateReport report = calculation::calculate(texts);
+    QCOMPARE(report.outcome, CalculateOutcome::Calculated);
+    QCOMPARE(calculation::calculateWhole(whole).outcome, report.outcome);
+    QTEST(texts.amountDue, "due");
+    QCOMPARE(texts.amountSpent, whole.amountSpent);
+    QCOMPARE(texts.amountDue, whole.amountDue);
+    QCOMPARE(texts.discount, whole.discount);
+    QCOMPARE(texts.rate, whole.rate);
 }
 
 // Prices as shop pages print them and the deals shoppers have, with the

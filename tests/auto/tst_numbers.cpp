@@ -62,6 +62,10 @@ private Q_SLOTS:
     void toText();
     void halvesTowardZero_data();
     void halvesTowardZero();
+    void droppedDigits_data();
+    void droppedDigits();
+    void fractionAgainstQuotient_data();
+    void fractionAgainstQuotient();
     void unwritable();
     void roundTripOverASample();
     void agreesWithAPlainReading();
@@ -960,6 +964,100 @@ void TestNumberText::halvesTowardZero()
     QCOMPARE(exact(rounded), expected);
     if (digits == 15)
         QCOMPARE(numbers::toText(whole(value), Decimal::Halves::TowardZero), expected);
+}
+
+// The digits a long number leaves out, as typed: read as a fraction of the
+// way from its value to its other end, they give its whole reading.
+void TestNumberText::droppedDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dropped"); // empty where no view is kept
+
+    const QString kept = u"1."_qs + QString(keptDigits - 1, u'4');
+    QTest::newRow("a long fraction") << kept + u"56789"_qs << u"56789"_qs;
+    QTest::newRow("negative") << u"-"_qs + kept + u"56789"_qs << u"56789"_qs;
+    QTest::newRow("zeros after the last digit kept") << kept + u"00070"_qs << u"00070"_qs;
+    QTest::newRow("words after it") << kept + u"5元"_qs << u"5"_qs;
+    QTest::newRow("full-width digits")
+        << u"１．"_qs + QString(keptDigits - 1, u'４') + u"５６"_qs << u"５６"_qs;
+    QTest::newRow("mixed widths") << kept + u"5６7"_qs << u"5６7"_qs;
+    QTest::newRow("grouping commas")
+        << u"1,234,567."_qs + QString(keptDigits - 7, u'4') + u"89"_qs << u"89"_qs;
+    QTest::newRow("a label, a sign and a currency")
+        << u"到手价：-¥1,234."_qs + QString(keptDigits - 4, u'4') + u"89"_qs << u"89"_qs;
+    QTest::newRow("leading zeros")
+        << u"0.000"_qs + QString(keptDigits, u'4') + u"89"_qs << u"89"_qs;
+    QTest::newRow("ten thousands") << kept + u"89万"_qs << u"89"_qs;
+    QTest::newRow("with an exponent") << kept + u"89e2"_qs << u""_qs;
+    QTest::newRow("dropped in the whole part")
+        << QString(keptDigits + 5, u'4') + u".5e-200"_qs << u""_qs;
+    QTest::newRow("nothing dropped") << kept + u"000"_qs << u""_qs;
+}
+
+void TestNumberText::droppedDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, dropped);
+    const std::optional<Number> number = numbers::toNumber(text);
+    QVERIFY(number);
+    QCOMPARE(number->dropped.toString(), dropped);
+    if (dropped.isEmpty())
+        return;
+    QVERIFY(number->beyond);
+    std::string digits;
+    for (const QChar c : number->dropped)
+        digits += char('0' + digitValue(c));
+    const Decimal share =
+        Decimal::fromDigits(digits, -static_cast<std::int64_t>(digits.size()), false);
+    QCOMPARE(exact(number->value + (*number->beyond - number->value) * share), exact(whole(text)));
+}
+
+// A fraction's digits against a quotient, taken 18 at a time.
+void TestNumberText::fractionAgainstQuotient_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<int>("expected"); // -1 below, 0 equal, 1 above, 2 nothing
+
+    // 1/7 to 36 digits, two whole chunks of its repeating figures.
+    const QString seventh = u"142857"_qs.repeated(6);
+    QTest::newRow("a half") << u"5"_qs << u"1"_qs << u"2"_qs << 0;
+    QTest::newRow("below a half") << u"4"_qs + QString(40, u'9') << u"1"_qs << u"2"_qs << -1;
+    QTest::newRow("above a half, far out")
+        << u"5"_qs + QString(40, u'0') + u'1' << u"1"_qs << u"2"_qs << 1;
+    QTest::newRow("a seventh, cut") << seventh << u"1"_qs << u"7"_qs << -1;
+    QTest::newRow("a seventh, one over at the end")
+        << seventh.chopped(1) + u'8' << u"1"_qs << u"7"_qs << 1;
+    QTest::newRow("a seventh, one over in the first chunk")
+        << u"142857142857142858"_qs + seventh << u"1"_qs << u"7"_qs << 1;
+    QTest::newRow("a seventh, long") << u"142857"_qs.repeated(2000) << u"1"_qs << u"7"_qs << -1;
+    QTest::newRow("a seventh, long, one over")
+        << u"142857"_qs.repeated(2000) + u'2' << u"1"_qs << u"7"_qs << 1;
+    QTest::newRow("a quarter past a chunk")
+        << u"25"_qs + QString(30, u'0') << u"1"_qs << u"4"_qs << 0;
+    QTest::newRow("full-width digits") << u"２５"_qs << u"1"_qs << u"4"_qs << 0;
+    QTest::newRow("places of their own") << u"5"_qs << u"0.035"_qs << u"0.07"_qs << 0;
+    QTest::newRow("whole thousands") << u"5"_qs << u"3.5e5"_qs << u"7e5"_qs << 0;
+    QTest::newRow("nothing of the way") << u"0001"_qs << u"0"_qs << u"3"_qs << 1;
+    QTest::newRow("zeros, nothing of the way") << u"000"_qs << u"0"_qs << u"3"_qs << 0;
+    QTest::newRow("all of the way") << QString(40, u'9') << u"3"_qs << u"3"_qs << -1;
+    QTest::newRow("a whole of 64 bits")
+        << u"5"_qs << u"9223372036854775807"_qs << u"18446744073709551614"_qs << 0;
+    QTest::newRow("a whole past 64 bits") << u"5"_qs << u"1"_qs << u"18446744073709551616"_qs << 2;
+    QTest::newRow("a part of finer places past 64 bits") << u"5"_qs << u"1e-30"_qs << u"1"_qs << 2;
+    QTest::newRow("a negative part") << u"5"_qs << u"-1"_qs << u"2"_qs << 2;
+}
+
+void TestNumberText::fractionAgainstQuotient()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, part);
+    QFETCH(QString, whole);
+    QFETCH(int, expected);
+    const std::optional<std::strong_ordering> order =
+        numbers::compareFraction(digits, ::whole(part), ::whole(whole));
+    QCOMPARE(order ? (*order < 0 ? -1 : *order > 0 ? 1 : 0) : 2, expected);
 }
 
 // Rounded to fifteen digits, these lie beyond the largest double.
