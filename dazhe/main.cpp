@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/appicon.h"
 #include "app/builtform.h"
 #include "app/startup.h"
 #include "constants/buildconstants.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QtServices services(buildconstants::applicationTitle());
     CalculatorWindow window(services, &builtForm());
     services.setParentWindow(&window);
+    setApplicationIconAtShow(&window);
     window.showCentred();
     return app.exec();
 }

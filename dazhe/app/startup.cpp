@@ -4,7 +4,6 @@
 
 #include "app/startup.h"
 
-#include "app/appicon.h"
 #include "app/language.h"
 #include "app/qttexts.h"
 #include "constants/buildconstants.h"
@@ -53,7 +52,6 @@ void setUpApplication()
     QApplication::setApplicationName(QStringLiteral("dazhe"));
     QApplication::setApplicationVersion(buildconstants::versionText());
     QApplication::setDesktopFileName(buildconstants::applicationId());
-    QApplication::setWindowIcon(applicationIcon());
     // The window speaks Simplified Chinese whatever the desktop's language,
     // but Traditional Chinese to a desktop that speaks that; so do Qt's own
     // texts, such as the boxes' context menu.

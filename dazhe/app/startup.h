@@ -6,7 +6,7 @@
 
 // What the program sets up on its application before it builds its window,
 // and the suites do the same before they build theirs: its name, version,
-// desktop entry and icon, the Chinese face in the application's font (kept
+// desktop entry, the Chinese face in the application's font (kept
 // there whenever the desktop or a platform theme sets another font), and the
 // program's and Qt's own texts in the Chinese of the desktop's language:
 // Traditional for Taiwan, Hong Kong and Macau, Simplified for every other.

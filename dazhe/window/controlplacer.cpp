@@ -7,7 +7,6 @@
 #include "form/fit.h"
 #include "window/prefit.h"
 
-#include <QDataStream>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -65,13 +66,47 @@ QString textOf(QWidget *widget)
     return {};
 }
 
+template<typename T>
+concept Number = std::is_arithmetic_v<T>;
+
+// The key's bytes: each number's bytes as the machine holds them, and a
+// text or a name after its length. The build writes the key on the machine
+// that compares it, so no byte order need be fixed, and appending the bytes
+// directly costs a small part of what a QDataStream's device does.
+class KeyWriter
+{
+public:
+    KeyWriter &operator<<(Number auto number)
+    {
+        m_bytes.append(reinterpret_cast<const char *>(&number), sizeof number);
+        return *this;
+    }
+    KeyWriter &operator<<(QStringView text)
+    {
+        *this << text.size();
+        m_bytes.append(reinterpret_cast<const char *>(text.data()),
+                       std::size_t(text.size()) * sizeof(QChar));
+        return *this;
+    }
+    KeyWriter &operator<<(QByteArrayView bytes)
+    {
+        *this << bytes.size();
+        m_bytes.append(bytes.data(), std::size_t(bytes.size()));
+        return *this;
+    }
+    QByteArray bytes() const { return QByteArray(m_bytes.data(), qsizetype(m_bytes.size())); }
+
+private:
+    std::string m_bytes;
+};
+
 // The font as it resolves: its first face's file, by its name and header,
 // which holds the file's revision and checksum, its line metrics, and the
 // advance of each character, from whichever face draws it. Its glyphs' ink
 // is left out: reading a glyph's outline costs more than the fit, and where
 // the file and the advances are the same the ink moves by a pixel at most,
 // less than the room the boxes leave at the size the build fits.
-void writeFont(QDataStream &out, const QFont &font, QWidget *widget,
+void writeFont(KeyWriter &out, const QFont &font, QWidget *widget,
                const std::set<char16_t> &characters)
 {
     const QRawFont face = QRawFont::fromFont(font);
@@ -136,10 +171,8 @@ ControlPlacer::Placed ControlPlacer::place(const Prefit *prefit)
 
 QByteArray ControlPlacer::key() const
 {
-    QByteArray described;
-    QDataStream out(&described, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << QByteArray(qVersion());
+    KeyWriter out;
+    out << QByteArrayView(qVersion());
     std::vector<QFont> fonts;
     std::set<char16_t> characters;
     for (const auto &[widget, box] : m_controls) {
@@ -149,7 +182,7 @@ QByteArray ControlPlacer::key() const
         if (known == fonts.end())
             known = fonts.insert(fonts.end(), font);
         const QString text = textOf(widget);
-        out << QByteArray(widget->metaObject()->className()) << box.left << box.top << box.width
+        out << QByteArrayView(widget->metaObject()->className()) << box.left << box.top << box.width
             << box.height << text << qint64(known - fonts.begin()) << widget->style()->name()
             << widget->devicePixelRatioF();
         if (auto *label = qobject_cast<QLabel *>(widget))
@@ -166,7 +199,7 @@ QByteArray ControlPlacer::key() const
     }
     for (const QFont &font : fonts)
         writeFont(out, font, m_client, characters);
-    return described;
+    return out.bytes();
 }
 
 std::vector<QRect> ControlPlacer::places() const
