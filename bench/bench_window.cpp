@@ -101,6 +101,9 @@ void untimed(benchmark::State &state, Window &window, Setup setup)
     state.PauseTiming();
     window.countPaints(false);
     setup();
+    // Twice: drawing a focused box that was given a long text asks for it
+    // to be drawn once more, which the timed click would otherwise pay.
+    Window::settle();
     Window::settle();
     window.countPaints(true);
     state.ResumeTiming();
