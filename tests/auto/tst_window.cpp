@@ -668,6 +668,9 @@ void TestWindow::clickDrawsTheBoxItReturnsToOnce()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     };
+    // Twice: drawing a focused box that was given a text may ask for it to
+    // be drawn once more.
+    settle();
     settle();
     struct PaintCounter : QObject
     {
