@@ -788,13 +788,7 @@ bool Reader::unknownWordAt(qsizetype at) const
     if (!isLatinLetter(c))
         return false;
     const std::u16string_view after = utf16(m_text.sliced(at));
-    for (Word kind : {Word::ShopWord, Word::Ordinal}) {
-        for (const RuleWord &word : words(kind)) {
-            if (beginsWith(after, word.text))
-                return true;
-        }
-    }
-    return false;
+    return wordAt(Word::ShopWord, after) > 0 || wordAt(Word::Ordinal, after) > 0;
 }
 
 // Whether the text at the place begins as only a rule does.
