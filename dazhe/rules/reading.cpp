@@ -209,9 +209,12 @@ Decimal inGoods(const Decimal &shortfall, const Decimal &scale)
 // it.
 struct Hint
 {
-    bool given = false;
     QString words;
     std::optional<Decimal> need;
+
+    // Whether anything reaches more: a threshold of the amount has its
+    // need, worded or not; a count of items its words.
+    bool given() const { return need || !words.isEmpty(); }
 };
 
 // The nearest threshold not reached of tiers that would take more off:
@@ -251,10 +254,10 @@ Hint missingTier(const Decimal &amount, const std::optional<Decimal> &after, con
     if (!need)
         return {};
     if (!worded)
-        return {true, {}, std::move(need)};
+        return {{}, std::move(need)};
     const QString text = again ? QCoreApplication::translate("rules", "还差%1元可再减%2元")
                                : QCoreApplication::translate("rules", "还差%1元可减%2元");
-    return {true, text.arg(shown(inGoods(*need, scale)), shown(more)), std::move(need)};
+    return {text.arg(shown(inGoods(*need, scale)), shown(more)), std::move(need)};
 }
 
 Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const Step &step,
@@ -278,7 +281,7 @@ Hint missingOption(const Decimal &amount, const Step &step, const Choice &choice
     std::vector<std::pair<Hint, const Step *>> hints;
     for (const Step &option : choice.options) {
         Hint hint = missingFrom(option, false);
-        if (!hint.given)
+        if (!hint.given())
             continue;
         if (!hint.need)
             return missingFrom(option, true);
@@ -316,9 +319,8 @@ Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const S
             return {};
         Decimal need = tenths->threshold->value - amount;
         if (!worded)
-            return {true, {}, std::move(need)};
-        return {true,
-                QCoreApplication::translate("rules", "还差%1元可打%2折")
+            return {{}, std::move(need)};
+        return {QCoreApplication::translate("rules", "还差%1元可打%2折")
                     .arg(shown(inGoods(need, scale)), shown(tenths->value)),
                 std::move(need)};
     }
@@ -329,21 +331,18 @@ Hint missing(const Decimal &amount, const std::optional<Decimal> &after, const S
     const Decimal count(offer->count);
     const bool short_ = quantity < count;
     if (offer->kind == QuantityOffer::Kind::AtLeast && offer->tenths && short_)
-        return {true,
-                QCoreApplication::translate("rules", "还差%1件可打%2折")
+        return {QCoreApplication::translate("rules", "还差%1件可打%2折")
                     .arg(shown(count - quantity), shown(*offer->tenths)),
                 {}};
     if (offer->kind == QuantityOffer::Kind::AtLeastOff && offer->price && short_)
-        return {true,
-                QCoreApplication::translate("rules", "还差%1件可减%2元")
+        return {QCoreApplication::translate("rules", "还差%1件可减%2元")
                     .arg(shown(count - quantity), shown(*offer->price)),
                 {}};
     if (offer->kind == QuantityOffer::Kind::Free) {
         const Decimal group(offer->count + offer->free);
         const Decimal left = quantity - group * quantity.wholeQuotient(group);
         if (left >= count)
-            return {true,
-                    QCoreApplication::translate("rules", "再拿%1件免费").arg(shown(group - left)),
+            return {QCoreApplication::translate("rules", "再拿%1件免费").arg(shown(group - left)),
                     {}};
     }
     return {};
