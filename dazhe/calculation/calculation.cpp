@@ -55,11 +55,11 @@ Decimal::Halves halvesAtEnd(const Decimal &atEnd, const Decimal &atValue)
 // amount due), or curves (a quotient).
 enum class Line { Straight, Curved };
 
-// The text of a step's result at a number kept short, where the results at
-// its value and at its other end write texts one rounding step apart; or
-// nothing where the number's dropped digits cannot tell (they were not
-// kept in view, or the results lie further apart, or the step is steeper
-// than the digits are compared at). The result moves in a straight line
+// The text of a step's result at a number kept short that keeps its
+// dropped digits in view, where the results at its value and at its other
+// end write texts one rounding step apart; or nothing where the digits
+// cannot tell (the results lie further apart, or the step is steeper than
+// the digits are compared at). The result moves in a straight line
 // from atValue to atBeyond as the number goes from its value to its other
 // end, so it reaches the half between the two roundings where the number
 // has gone the share (half − atValue) / (atBeyond − atValue) of the way:
@@ -68,8 +68,6 @@ enum class Line { Straight, Curved };
 std::optional<Written> textBetween(const Number &number, const Decimal &atValue,
                                    const Decimal &atBeyond, Decimal::Halves halvesAtBeyond)
 {
-    if (number.dropped.isEmpty())
-        return std::nullopt;
     const Decimal near = atValue.rounded(15);
     const Decimal far = atBeyond.rounded(15, halvesAtBeyond);
     // Two roundings next to each other, of one sign and far from the ends
@@ -81,10 +79,10 @@ std::optional<Written> textBetween(const Number &number, const Decimal &atValue,
     };
     if (!ordinary(near) || !ordinary(far) || near.isNegative() != far.isNegative())
         return std::nullopt;
-    const Decimal nearer =
-        std::min(near.isNegative() ? -near : near, far.isNegative() ? -far : far);
-    const Decimal further =
-        std::max(near.isNegative() ? -near : near, far.isNegative() ? -far : far);
+    auto size = [](const Decimal &value) { return value.isNegative() ? -value : value; };
+    const Decimal nearSize = size(near);
+    const Decimal farSize = size(far);
+    const auto [nearer, further] = std::minmax(nearSize, farSize);
     if (further != nearer + Decimal(1, nearer.leadingExponent() - 14))
         return std::nullopt;
     const Decimal half = (near + far) * Decimal(5, -1);
