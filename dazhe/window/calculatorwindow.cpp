@@ -106,9 +106,18 @@ void CalculatorWindow::showCentred()
     resize(sizeHint());
     m_formSize = size();
     if (const QScreen *screen = screenOf(this)) {
-        const QMargins frame = frameExtentsAhead(this).value_or(QMargins());
-        const QPoint origin = centredOn(screen->availableGeometry(), size().grownBy(frame));
-        setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
+        const QRect available = screen->availableGeometry();
+        // Placed before asking for the frame, which makes the native window:
+        // made where it goes, it is not moved after, and a move would cost
+        // the window system's round trips for where the window then is.
+        setGeometry(QRect(centredOn(available, size()), size()));
+        if (const std::optional<QMargins> frame = frameExtentsAhead(this)) {
+            const QRect framed(centredOn(available, size().grownBy(*frame))
+                                   + QPoint(frame->left(), frame->top()),
+                               size());
+            if (framed != geometry())
+                setGeometry(framed);
+        }
     }
     show();
     m_unitPrice->setFocus(Qt::OtherFocusReason);
