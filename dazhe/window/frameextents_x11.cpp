@@ -13,6 +13,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -56,28 +57,42 @@ std::array<xcb_atom_t, count> atoms(xcb_connection_t *connection,
     return found;
 }
 
+ReplyOf<xcb_get_property_reply_t> replyTo(xcb_connection_t *connection,
+                                          xcb_get_property_cookie_t asked)
+{
+    return {xcb_get_property_reply(connection, asked, nullptr), &std::free};
+}
+
 ReplyOf<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window,
                                            xcb_atom_t name, xcb_atom_t type, uint32_t length)
 {
-    return {xcb_get_property_reply(connection,
-                                   xcb_get_property(connection, 0, window, name, type, 0, length),
-                                   nullptr),
-            &std::free};
+    return replyTo(connection, xcb_get_property(connection, 0, window, name, type, 0, length));
 }
 
-bool supports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t supported,
-              xcb_atom_t hint)
+bool lists(const xcb_get_property_reply_t *supported, xcb_atom_t hint)
 {
-    const auto reply = property(connection, root, supported, XCB_ATOM_ATOM, 4096);
-    if (!reply || reply->format != 32)
+    if (!supported || supported->format != 32)
         return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
-    for (int i = 0; i < count; ++i) {
-        if (atoms[i] == hint)
-            return true;
-    }
-    return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported));
+    const int count = xcb_get_property_value_length(supported) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, hint) != atoms + count;
+}
+
+// The root window the program's windows are made in, where the display
+// has only the one screen; otherwise it is asked of the window once made.
+std::optional<xcb_window_t> onlyRoot(xcb_connection_t *connection)
+{
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    if (screens.rem != 1)
+        return std::nullopt;
+    return screens.data->root;
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    const ReplyOf<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 std::optional<QMargins> extents(xcb_connection_t *connection, xcb_window_t window,
@@ -123,16 +138,24 @@ std::optional<QMargins> frameExtentsAhead(QWidget *window)
     xcb_connection_t *const qt = x11 ? x11->connection() : nullptr;
     if (!qt)
         return std::nullopt;
-    const xcb_window_t id = xcb_window_t(window->winId());
-    const xcb_query_tree_cookie_t asked = xcb_query_tree(qt, id);
     const auto [supported, request, frameExtents] =
         atoms<3>(qt, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
-    const ReplyOf<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(qt, asked, nullptr),
-                                               &std::free);
-    if (!tree || !supported || !request || !frameExtents
-        || !supports(qt, tree->root, supported, request))
+    if (!supported || !request || !frameExtents)
         return std::nullopt;
-    const xcb_window_t root = tree->root;
+    // On a display of one screen the window manager's list is asked for
+    // before the native window is made, and answered while Qt makes it.
+    const std::optional<xcb_window_t> only = onlyRoot(qt);
+    std::optional<xcb_get_property_cookie_t> listed;
+    if (only) {
+        listed = xcb_get_property(qt, 0, *only, supported, XCB_ATOM_ATOM, 0, 4096);
+        xcb_flush(qt);
+    }
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t root = only ? *only : rootOf(qt, id);
+    const ReplyOf<xcb_get_property_reply_t> list =
+        listed ? replyTo(qt, *listed) : property(qt, root, supported, XCB_ATOM_ATOM, 4096);
+    if (!root || !lists(list.get(), request))
+        return std::nullopt;
     const Connection connection(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(connection.get()))
         return std::nullopt;
