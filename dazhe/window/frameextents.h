@@ -12,5 +12,6 @@ class QWidget;
 
 // The frame the window manager will put around a top-level widget, asked
 // before the widget is shown where the window system can tell it then;
-// nothing where it cannot or does not answer. Creates the native window.
+// nothing where it cannot or does not answer. Where it asks, it creates the
+// native window.
 std::optional<QMargins> frameExtentsAhead(QWidget *window);

@@ -142,19 +142,24 @@ std::optional<QMargins> frameExtentsAhead(QWidget *window)
         atoms<3>(qt, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     if (!supported || !request || !frameExtents)
         return std::nullopt;
+    const auto askList = [qt, name = supported](xcb_window_t root) {
+        return xcb_get_property(qt, 0, root, name, XCB_ATOM_ATOM, 0, 4096);
+    };
     // On a display of one screen the window manager's list is asked for
     // before the native window is made, and answered while Qt makes it.
     const std::optional<xcb_window_t> only = onlyRoot(qt);
     std::optional<xcb_get_property_cookie_t> listed;
     if (only) {
-        listed = xcb_get_property(qt, 0, *only, supported, XCB_ATOM_ATOM, 0, 4096);
+        listed = askList(*only);
         xcb_flush(qt);
     }
     const xcb_window_t id = xcb_window_t(window->winId());
     const xcb_window_t root = only ? *only : rootOf(qt, id);
-    const ReplyOf<xcb_get_property_reply_t> list =
-        listed ? replyTo(qt, *listed) : property(qt, root, supported, XCB_ATOM_ATOM, 4096);
-    if (!root || !lists(list.get(), request))
+    if (!root)
+        return std::nullopt;
+    if (!listed)
+        listed = askList(root);
+    if (!lists(replyTo(qt, *listed).get(), request))
         return std::nullopt;
     const Connection connection(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(connection.get()))
