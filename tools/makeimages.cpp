@@ -7,7 +7,7 @@
 // own before its window shows. The build runs it; its output is not
 // committed.
 //
-//     make_icon_images OUTPUT.cpp PICTURE.png...
+//     make_images OUTPUT.cpp PICTURE.png...
 #include <QFile>
 #include <QImage>
 
@@ -16,10 +16,10 @@
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: make_icon_images OUTPUT.cpp PICTURE.png...\n");
+        std::fprintf(stderr, "usage: make_images OUTPUT.cpp PICTURE.png...\n");
         return 2;
     }
-    QByteArray out = "// Made by tools/makeiconimages.cpp from the window icon's pictures.\n"
+    QByteArray out = "// Made by tools/makeimages.cpp from the window icon's pictures.\n"
                      "#include \"app/iconimages.h\"\n\n#include <cstdint>\n\nnamespace {\n\n"
                      "struct BuiltImage\n{\n    int width;\n    int height;\n"
                      "    const std::uint32_t *pixels;\n};\n\n";
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         const QImage image =
             QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_ARGB32);
         if (image.isNull()) {
-            std::fprintf(stderr, "make_icon_images: cannot read %s\n", argv[i]);
+            std::fprintf(stderr, "make_images: cannot read %s\n", argv[i]);
             return 1;
         }
         const QByteArray name = "pixels" + QByteArray::number(i - 2);
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
            "    return images;\n}\n";
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.flush()) {
-        std::fprintf(stderr, "make_icon_images: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "make_images: cannot write %s\n", argv[1]);
         return 1;
     }
     return 0;
