@@ -13,8 +13,8 @@
 
 #include <cmath>
 
-Backdrop::Backdrop(const QString &photoPath, QWidget *parent)
-    : QWidget(parent), m_photo(QImage(photoPath).convertToFormat(QImage::Format_RGB32))
+Backdrop::Backdrop(const QImage &photo, QWidget *parent)
+    : QWidget(parent), m_photo(photo.convertToFormat(QImage::Format_RGB32))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -23,7 +23,8 @@ class Backdrop : public QWidget
     Q_OBJECT
 
 public:
-    explicit Backdrop(const QString &photoPath, QWidget *parent = nullptr);
+    // Any image is taken as RGB32, which widgets/photograph.h gives as it is.
+    explicit Backdrop(const QImage &photo, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -51,9 +52,7 @@ private:
     void keepTextReadable();
     QRect inPhoto(const QRect &area) const;
 
-    // Decoded whole when made, in about 1.4 ms at 468 x 640: decoding the
-    // part first shown on a worker thread brought the first paint forward by
-    // only about 0.5 ms, and cost a second decode at the first enlargement.
+    // Whole from the moment the backdrop is made.
     QImage m_photo;
     double m_scale = 1;
     struct KnownRange

@@ -9,6 +9,7 @@
 #include "widgets/backdrop.h"
 #include "widgets/clicklabel.h"
 #include "widgets/menubarfeedback.h"
+#include "widgets/photograph.h"
 #include "widgets/textbox.h"
 #include "widgets/wholewordlabel.h"
 #include "window/frameextents.h"
@@ -69,7 +70,7 @@ CalculatorWindow::CalculatorWindow(Services &services, const Prefit *prefit, QWi
     setWindowTitle(buildconstants::applicationTitle());
     createMenus();
     giveMenuBarFeedback(this);
-    m_client = new Backdrop(QStringLiteral(":/dazhe/photo.jpg"), this);
+    m_client = new Backdrop(photograph(), this);
     setCentralWidget(m_client);
     createControls(m_client);
     fitForm();

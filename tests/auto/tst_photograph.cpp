@@ -3,23 +3,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "widgets/backdrop.h"
+#include "widgets/photograph.h"
 
 #include <QTest>
 
-// The photograph behind the form: whole from the moment the backdrop is
-// made, drawn at its own size from the top-left corner, with the highlight
-// colour wherever the backdrop is larger.
+// The photograph behind the form: the picture in the resources, whole from
+// the moment the backdrop is made, drawn at its own size from the top-left
+// corner, with the highlight colour wherever the backdrop is larger.
 class TestPhotograph : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
+    void builtFromTheResource();
     void drawsThePicture_data();
     void drawsThePicture();
     void growsToTheWholePicture();
     void readyWhenMade();
-    void unreadablePhotograph();
+    void withoutAPhotograph();
 
 private:
     QImage m_photo;
@@ -58,6 +60,15 @@ void TestPhotograph::initTestCase()
     QCOMPARE(m_photo.size(), QSize(468, 640));
 }
 
+// What the build decoded is the photograph the resources hold, pixel for
+// pixel, and is handed over as the backdrop draws it.
+void TestPhotograph::builtFromTheResource()
+{
+    const QImage built = photograph();
+    QCOMPARE(built.format(), QImage::Format_RGB32);
+    QCOMPARE(built, m_photo);
+}
+
 void TestPhotograph::drawsThePicture_data()
 {
     QTest::addColumn<QSize>("area");
@@ -70,7 +81,7 @@ void TestPhotograph::drawsThePicture_data()
 void TestPhotograph::drawsThePicture()
 {
     QFETCH(QSize, area);
-    Backdrop backdrop(photoPath);
+    Backdrop backdrop(photograph());
     backdrop.resize(area);
     const QImage shot = shotOf(backdrop);
     QCOMPARE(shot.size(), area);
@@ -80,7 +91,7 @@ void TestPhotograph::drawsThePicture()
 // Grown step by step from the starting size, as a user drags the corner.
 void TestPhotograph::growsToTheWholePicture()
 {
-    Backdrop backdrop(photoPath);
+    Backdrop backdrop(photograph());
     const QColor highlight = backdrop.palette().color(QPalette::Highlight);
     for (const QSize area : {QSize(312, 389), QSize(300, 300), QSize(320, 389), QSize(500, 700)}) {
         backdrop.resize(area);
@@ -93,15 +104,15 @@ void TestPhotograph::growsToTheWholePicture()
 // event is handled, the whole picture is there.
 void TestPhotograph::readyWhenMade()
 {
-    Backdrop backdrop(photoPath);
+    Backdrop backdrop(photograph());
     backdrop.resize(m_photo.size());
     QCOMPARE(shotOf(backdrop), m_photo);
 }
 
-// A photograph that cannot be read leaves the highlight colour everywhere.
-void TestPhotograph::unreadablePhotograph()
+// Without a photograph the highlight colour is everywhere.
+void TestPhotograph::withoutAPhotograph()
 {
-    Backdrop backdrop(u":/dazhe/no such photo.jpg"_qs);
+    Backdrop backdrop{QImage()};
     backdrop.resize(312, 389);
     QImage expected(312, 389, QImage::Format_RGB32);
     expected.fill(backdrop.palette().color(QPalette::Highlight));
