@@ -5,6 +5,7 @@
 #include "app/startup.h"
 
 #include "app/language.h"
+#include "app/largeblocks.h"
 #include "app/qttexts.h"
 #include "constants/buildconstants.h"
 #include "widgets/chinesefont.h"
@@ -49,6 +50,7 @@ private:
 
 void setUpApplication()
 {
+    keepLargeBlocksOnTheHeap();
     QApplication::setApplicationName(QStringLiteral("dazhe"));
     QApplication::setApplicationVersion(buildconstants::versionText());
     QApplication::setDesktopFileName(buildconstants::applicationId());

@@ -9,6 +9,7 @@
 // desktop entry, the Chinese face in the application's font (kept
 // there whenever the desktop or a platform theme sets another font), and the
 // program's and Qt's own texts in the Chinese of the desktop's language:
-// Traditional for Taiwan, Hong Kong and Macau, Simplified for every other.
+// Traditional for Taiwan, Hong Kong and Macau, Simplified for every other;
+// and the allocator's keeping of large blocks (app/largeblocks.h).
 // Once, after QApplication is made.
 void setUpApplication();
