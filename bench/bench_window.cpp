@@ -201,6 +201,10 @@ void calculateSixLongBoxes(benchmark::State &state)
     std::array<QString, 6> starts;
     for (std::size_t i = 0; i < starts.size(); ++i)
         starts[i] = longNumber(boxNumbers[i], length);
+    // The keyboard where every click leaves it, so the first click does not
+    // also pay for drawing the long box it takes the keyboard from.
+    window.calculate()->setFocus(Qt::MouseFocusReason);
+    Window::settle();
     const long paintsBefore = window.paints();
     for (auto _ : state) {
         untimed(state, window, [&] {
@@ -276,6 +280,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpApplication();
+    // A blinking cursor draws its box again twice a second, whatever is
+    // being timed; over a long text that one drawing, landing in a timed part
+    // by chance, outweighs many clicks.
+    QApplication::setCursorFlashTime(0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
