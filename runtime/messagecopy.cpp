@@ -13,21 +13,21 @@
 
 namespace {
 
-// The prompt keeps the CR LF line breaks the program wrote, as a Windows
-// program's box would copy it.
+// The prompt keeps the CR LF line breaks the program wrote, and each button
+// text is followed by three spaces, as a Windows program's box copies it.
 QString copyText(const MessageDialog &box)
 {
     const QString rule = QStringLiteral("---------------------------\n");
-    QStringList buttonTexts;
+    QString buttonTexts;
     const QList<QAbstractButton *> all = box.buttons();
     for (const QAbstractButton *button : all)
-        buttonTexts << button->text();
-    return rule + box.windowTitle() + u'\n' + rule + box.prompt() + u'\n' + rule
-           + buttonTexts.join(QStringLiteral("   ")) + u'\n' + rule;
+        buttonTexts += button->text() + QStringLiteral("   ");
+    return rule + box.windowTitle() + u'\n' + rule + box.prompt() + u'\n' + rule + buttonTexts
+           + u'\n' + rule;
 }
 
 // Sees the keys the box's buttons leave to the box, before QMessageBox,
-// which here has no copy of its own.
+// whose own copy on Windows is of the prompt as shown.
 class CopyFilter : public QObject
 {
 public:

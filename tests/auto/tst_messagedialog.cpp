@@ -29,6 +29,7 @@ private Q_SLOTS:
     void themesOk();
     void shows_data();
     void shows();
+    void ctrlCCopies_data();
     void ctrlCCopies();
     void keyboardComesBack();
     void keepsWordsWhole();
@@ -131,22 +132,39 @@ void TestMessageDialog::shows()
     QCOMPARE(seenValue, shown);
 }
 
+// A prompt wider than the box is shown broken between whole words; its copy
+// holds none of the breaks added for that.
+const QString widePrompt = u"数字太大，超出了可以计算的范围，计算已停止。"_qs.repeated(4)
+                           + u"\r\n请检查输入的单价、数量、金额和折扣。"_qs;
+
+void TestMessageDialog::ctrlCCopies_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("rebroken");
+    QTest::newRow("two lines") << u"第一行\r\n第二行"_qs << false;
+    QTest::newRow("wider than the box") << widePrompt << true;
+}
+
 void TestMessageDialog::ctrlCCopies()
 {
-    QString copied;
+    QFETCH(QString, prompt);
+    QFETCH(bool, rebroken);
+    QString copied, shown;
     bool stillShown = false;
     QtServices services(u"应用标题"_qs);
     QTimer::singleShot(0, this, [&] {
         QWidget *box = QApplication::activeModalWidget();
         QVERIFY(box);
+        shown = box->findChild<QLabel *>(u"qt_msgbox_label"_qs)->text();
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         copied = QGuiApplication::clipboard()->text();
         stillShown = box->isVisible(); // copying does not close it
         QTest::keyClick(box, Qt::Key_Return);
     });
-    services.messageBox(u"第一行\r\n第二行"_qs, Services::MessageIcon::Information, u"说明"_qs);
-    QCOMPARE(copied, copiedBox());
+    services.messageBox(prompt, Services::MessageIcon::Information, u"说明"_qs);
+    QCOMPARE(shown.count(u'\n') > prompt.count(u'\n'), rebroken);
+    QCOMPARE(copied, copiedBox(prompt));
     QVERIFY(stillShown);
 }
 
@@ -190,8 +208,7 @@ void TestMessageDialog::keyboardComesBack()
 // hears it without the breaks added.
 void TestMessageDialog::keepsWordsWhole()
 {
-    const QString prompt = u"数字太大，超出了可以计算的范围，计算已停止。"_qs.repeated(4)
-                           + u"\r\n请检查输入的单价、数量、金额和折扣。"_qs;
+    const QString &prompt = widePrompt;
     QString shown, value;
     bool fits = true;
     QtServices services(u"应用标题"_qs);

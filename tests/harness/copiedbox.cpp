@@ -4,10 +4,9 @@
 
 #include "harness/copiedbox.h"
 
-// The program's own copy: the prompt as the program wrote it.
-QString copiedBox()
+// The prompt as the program wrote it, CR LF line breaks and all.
+QString copiedBox(const QString &prompt)
 {
-    return u"---------------------------\n说明\n---------------------------\n"
-           u"第一行\r\n第二行\n---------------------------\n确定\n"
-           u"---------------------------\n"_qs;
+    const QString rule = u"---------------------------\n"_qs;
+    return rule + u"说明\n"_qs + rule + prompt + u'\n' + rule + u"确定   \n"_qs + rule;
 }

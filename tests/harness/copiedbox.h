@@ -6,6 +6,6 @@
 
 #include <QString>
 
-// What Ctrl+C copies from a box titled 说明 whose prompt is 第一行, CR LF,
-// 第二行, and whose one button is 确定.
-QString copiedBox();
+// What Ctrl+C copies from a box titled 说明 with the prompt, whose one
+// button is 确定, as the clipboard here gives it back.
+QString copiedBox(const QString &prompt);
