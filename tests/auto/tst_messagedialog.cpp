@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/qttexts.h"
-#include "harness/copiedbox.h"
 #include "runtime/messagedialog.h"
 #include "runtime/qtservices.h"
 
@@ -137,6 +136,14 @@ void TestMessageDialog::shows()
 const QString widePrompt = u"数字太大，超出了可以计算的范围，计算已停止。"_qs.repeated(4)
                            + u"\r\n请检查输入的单价、数量、金额和折扣。"_qs;
 
+// What Ctrl+C copies from a box titled 说明 whose one button is 确定: the
+// prompt as the program wrote it, CR LF line breaks and all.
+static QString copiedBox(const QString &prompt)
+{
+    const QString rule = u"---------------------------\n"_qs;
+    return rule + u"说明\n"_qs + rule + prompt + u'\n' + rule + u"确定   \n"_qs + rule;
+}
+
 void TestMessageDialog::ctrlCCopies_data()
 {
     QTest::addColumn<QString>("prompt");
@@ -155,7 +162,9 @@ void TestMessageDialog::ctrlCCopies()
     QTimer::singleShot(0, this, [&] {
         QWidget *box = QApplication::activeModalWidget();
         QVERIFY(box);
-        shown = box->findChild<QLabel *>(u"qt_msgbox_label"_qs)->text();
+        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_qs);
+        QVERIFY(label);
+        shown = label->text();
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         copied = QGuiApplication::clipboard()->text();
